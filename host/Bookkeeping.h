@@ -1,0 +1,17 @@
+// The framework's own side of the stand-in controls: each host call passes its
+// fault point, and each class counts what it hands out and takes back.
+#pragma once
+
+#include "host/StandIn.h"
+
+namespace standin {
+
+// Counts the framework call at point; raises InjectedFault when it is the armed one.
+void PassFaultPoint(FaultPoint point);
+
+void CountAllocation(std::int64_t allocations, std::int64_t bytes) noexcept;
+void CountString(std::int64_t strings, std::int64_t bytes) noexcept;
+void CountFile(std::int64_t files) noexcept;
+void CountFileAllocation(std::int64_t allocations) noexcept;
+
+} // namespace standin

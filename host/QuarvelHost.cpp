@@ -1,0 +1,102 @@
+// quarvel-host: loads the reading plug-in as the host application does and
+// prints the readings of a text, or the whole table with --dump.
+#include "host/LoadedPlugIn.h"
+#include "host/ReadingReport.h"
+#include "host/Utf8.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int UsageOrLoadError = 2;
+constexpr const char* SampleText = "我们学习汉字的读音。";
+constexpr const char* Usage = "usage: quarvel-host [--plugin PATH] [TEXT...]\n"
+                              "       quarvel-host [--plugin PATH] --dump";
+
+struct Options {
+    std::string plugIn;
+    bool dump = false;
+    std::vector<char32_t> text;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string LibraryBesideProgram()
+{
+    return (std::filesystem::path(ExecutablePath()).parent_path() / READINGS_PLUGIN_FILE).string();
+}
+
+Options Parse(const std::vector<std::string>& args)
+{
+    Options options;
+    std::vector<std::string> texts;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.rfind("--", 0) != 0) {
+            texts.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--dump") {
+            options.dump = true;
+        } else if (arg == "--plugin") {
+            if (i + 1 == args.size() || args[i + 1].empty()) {
+                throw UsageError("--plugin needs a path");
+            }
+            options.plugIn = args[++i];
+        } else {
+            throw UsageError("unknown option " + arg);
+        }
+    }
+    if (options.dump && !texts.empty()) {
+        throw UsageError("--dump takes no text");
+    }
+    if (texts.empty()) {
+        texts.emplace_back(SampleText);
+    }
+    for (const std::string& text : texts) {
+        std::optional<std::vector<char32_t>> decoded = DecodeUtf8(text);
+        if (!decoded) {
+            throw UsageError("the text is not valid UTF-8");
+        }
+        options.text.insert(options.text.end(), decoded->begin(), decoded->end());
+    }
+    if (options.plugIn.empty()) {
+        options.plugIn = LibraryBesideProgram();
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << Usage << '\n';
+        return 0;
+    }
+    try {
+        const Options options = Parse(args);
+        const LoadedPlugIn plugIn(options.plugIn);
+        if (options.dump) {
+            PrintTable(plugIn.Readings(), std::cout);
+        } else {
+            PrintReadings(plugIn.Readings(), options.text, std::cout);
+        }
+        std::cout.flush();
+        return std::cout ? 0 : UsageOrLoadError;
+    } catch (const UsageError& error) {
+        std::cerr << "quarvel-host: " << error.what() << '\n' << Usage << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << "quarvel-host: " << error.what() << '\n';
+    }
+    return UsageOrLoadError;
+}

@@ -1,0 +1,124 @@
+#include "host/ReadingReport.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr CodePoint FirstCodePoint = 0x4E00;
+constexpr CodePoint LastCodePoint = 0x9FA5;
+constexpr std::size_t FieldCount = 6;
+using Row = std::array<std::string, FieldCount>;
+
+// The six readings in row order: PinyinLower, PinyinCapitalized, PinyinUpper,
+// Zhuyin, StrokeCount, PinyinStrokeKey.
+Row ReadRow(const ITessarynData& readings, CodePoint c)
+{
+    return {readings.GetPinyin(c).ToUtf8(),      readings.GetPinyinCapitalized(c).ToUtf8(),
+            readings.GetPinyinUpper(c).ToUtf8(), readings.GetZhuyin(c).ToUtf8(),
+            readings.GetStrokeCount(c).ToUtf8(), readings.GetPinyinStrokeKey(c).ToUtf8()};
+}
+
+std::string CodePointName(CodePoint c)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
+std::string Encode(char32_t c)
+{
+    const wchar_t unit = static_cast<wchar_t>(c);
+    return ToUtf8(&unit, 1);
+}
+
+bool IsWide(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// Terminal columns that the UTF-8 text takes.
+std::size_t Columns(const std::string& text)
+{
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        columns += IsWide(c) ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
+bool IsSpace(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000;
+}
+
+} // namespace
+
+void PrintReadings(const ITessarynData& readings, const std::vector<char32_t>& text, std::ostream& out)
+{
+    struct Line {
+        std::string character;
+        std::string codePoint;
+        Row row;
+        std::string missing; // why there is no row, or empty
+    };
+    std::vector<Line> lines;
+    std::array<std::size_t, FieldCount> widths{};
+    for (const char32_t c : text) {
+        if (IsSpace(c)) {
+            continue;
+        }
+        Line line{Encode(c), CodePointName(c), {}, {}};
+        if (c < FirstCodePoint || c > LastCodePoint) {
+            line.missing = "no reading: outside U+4E00..U+9FA5";
+        } else {
+            line.row = ReadRow(readings, c);
+            if (line.row[0].empty()) {
+                line.missing = "no reading: row not in this build of the plug-in";
+            }
+        }
+        for (std::size_t k = 0; k < FieldCount; ++k) {
+            widths[k] = std::max(widths[k], Columns(line.row[k]));
+        }
+        lines.push_back(std::move(line));
+    }
+    for (const Line& line : lines) {
+        // A lone character may be one column or two; pad it to two.
+        out << line.character << std::string(2 - std::min<std::size_t>(2, Columns(line.character)), ' ') << "  "
+            << line.codePoint;
+        if (!line.missing.empty()) {
+            out << "  " << line.missing << '\n';
+            continue;
+        }
+        for (std::size_t k = 0; k < FieldCount; ++k) {
+            out << "  " << line.row[k];
+            if (k + 1 < FieldCount) {
+                out << std::string(widths[k] - Columns(line.row[k]), ' ');
+            }
+        }
+        out << '\n';
+    }
+}
+
+void PrintTable(const ITessarynData& readings, std::ostream& out)
+{
+    char code[8];
+    for (CodePoint c = FirstCodePoint; c <= LastCodePoint; ++c) {
+        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
+        out << code;
+        for (const std::string& field : ReadRow(readings, c)) {
+            out << '\t' << field;
+        }
+        out << '\n';
+    }
+}

@@ -1,0 +1,54 @@
+// Controls of the stand-in host framework that the real host does not have:
+// fault injection at each kind of host call, and counts of what is alive.
+// Tests use them to make any host call raise and to prove that nothing leaks.
+// All counters are atomic, so the controls may be read from any thread; arming
+// a fault while other threads call the framework is the caller's race.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace standin {
+
+// The host calls that can be made to fail.
+enum class FaultPoint : unsigned {
+    Allocation,     // D2Uzavuv::RTLCompatibleNewDelegate
+    StringBuild,    // the two WideString constructors from text
+    StringCopy,     // the WideString copy constructor
+    FileAllocation, // morwick::afl::AFile::operator new
+    FileBuild,      // QuarvelFile's default constructor
+    FileCopy,       // QuarvelFile's copy constructor
+    ResourceAccess, // MBaseResourceAccess's constructor and GetResourceFile
+    Session,        // GetExecutionContextSession and the session's Query
+    Registration,   // IImplementationRegistry::RegisterFactory
+};
+inline constexpr unsigned FaultPointCount = 9;
+
+// What an armed fault point raises.
+class InjectedFault : public std::runtime_error {
+public:
+    explicit InjectedFault(FaultPoint point);
+    const FaultPoint Point;
+};
+
+// Makes the nth call from now (1 = the next one) at point raise InjectedFault,
+// once. Arming again replaces the earlier arming of that point.
+void ArmFault(FaultPoint point, std::uint64_t nth) noexcept;
+void DisarmFaults() noexcept;
+// Calls made at point since the process started.
+std::uint64_t Calls(FaultPoint point) noexcept;
+
+// What the framework has handed out and not yet taken back.
+struct LiveCounts {
+    std::int64_t Allocations;     // blocks from RTLCompatibleNewDelegate
+    std::int64_t AllocatedBytes;  // their requested sizes
+    std::int64_t Strings;         // WideString objects
+    std::int64_t StringBytes;     // the text storage of those strings
+    std::int64_t Files;           // QuarvelFile objects
+    std::int64_t FileAllocations; // blocks from AFile::operator new
+
+    bool operator==(const LiveCounts&) const = default;
+};
+LiveCounts Live() noexcept;
+
+} // namespace standin

@@ -1,0 +1,107 @@
+#include "host/WideString.h"
+
+#include "host/Bookkeeping.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+template <class Unit> std::uint32_t UnitsToTake(const Unit* text, int count)
+{
+    // A negative count takes everything up to the terminator.
+    const std::size_t cap = count < 0 ? SIZE_MAX : static_cast<std::size_t>(count);
+    std::size_t n = 0;
+    while (n < cap && text[n] != 0) {
+        ++n;
+    }
+    return static_cast<std::uint32_t>(n);
+}
+
+std::size_t BytesFor(std::uint32_t length)
+{
+    return (static_cast<std::size_t>(length) + 1) * sizeof(wchar_t);
+}
+
+} // namespace
+
+WideString::WideString(const char* asciiText, int count)
+{
+    standin::PassFaultPoint(standin::FaultPoint::StringBuild);
+    const std::uint32_t n = UnitsToTake(asciiText, count);
+    std::transform(asciiText, asciiText + n, Allocate(n),
+                   [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+}
+
+WideString::WideString(const wchar_t* units, int count)
+{
+    standin::PassFaultPoint(standin::FaultPoint::StringBuild);
+    Adopt(units, UnitsToTake(units, count));
+}
+
+WideString::WideString(const WideString& other)
+{
+    standin::PassFaultPoint(standin::FaultPoint::StringCopy);
+    Adopt(other.text, other.length);
+}
+
+void WideString::Adopt(const wchar_t* units, std::uint32_t count)
+{
+    std::memcpy(Allocate(count), units, count * sizeof(wchar_t));
+}
+
+wchar_t* WideString::Allocate(std::uint32_t count)
+{
+    wchar_t* storage = static_cast<wchar_t*>(std::malloc(BytesFor(count)));
+    if (storage == nullptr) {
+        throw std::bad_alloc();
+    }
+    storage[count] = 0;
+    text = storage;
+    length = count;
+    standin::CountString(1, static_cast<std::int64_t>(BytesFor(count)));
+    return storage;
+}
+
+WideString::~WideString()
+{
+    standin::CountString(-1, -static_cast<std::int64_t>(BytesFor(length)));
+    std::free(text);
+}
+
+bool WideString::operator==(const WideString& other) const noexcept
+{
+    return length == other.length && std::equal(text, text + length, other.text);
+}
+
+std::string WideString::ToUtf8() const
+{
+    return ::ToUtf8(text, length);
+}
+
+std::string ToUtf8(const wchar_t* units, std::size_t count)
+{
+    std::string out;
+    out.reserve(count * 3);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto c = static_cast<std::uint32_t>(units[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}

@@ -1,0 +1,38 @@
+// The host's wide-character string: 32-bit Unicode units, owning its text.
+// Every constructor may raise (allocation, or an injected fault); the
+// destructor never does. A built string is never changed, so several threads
+// may read or copy one string at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+static_assert(sizeof(wchar_t) == 4, "the host's strings hold 32-bit units");
+
+class WideString {
+public:
+    // The count caps the number of units taken; -1 (and, for 32-bit text,
+    // 0x7FFFFFFF) takes the whole zero-terminated text.
+    WideString(const char* asciiText, int count);
+    WideString(const wchar_t* text, int count);
+    WideString(const WideString& other);
+    WideString& operator=(const WideString&) = delete;
+    ~WideString();
+
+    // The stand-in's window on the text, for tests and the host program.
+    std::uint32_t Length() const noexcept { return length; }
+    const wchar_t* Data() const noexcept { return text; }
+    std::string ToUtf8() const;
+    bool operator==(const WideString& other) const noexcept;
+
+private:
+    void Adopt(const wchar_t* units, std::uint32_t count);
+    // Takes storage for count units and the terminator; the caller fills the units.
+    wchar_t* Allocate(std::uint32_t count);
+
+    wchar_t* text;       // length units and a terminator
+    std::uint32_t length;
+};
+
+// Encodes 32-bit Unicode units as UTF-8.
+std::string ToUtf8(const wchar_t* units, std::size_t count);

@@ -1,0 +1,5 @@
+#include "plugin/MResourceAccess.h"
+
+#include "plugin/ResourceFileInfo.h"
+
+MResourceAccess::MResourceAccess() : MBaseResourceAccess(&PlugInResourceFileInfo) {}

@@ -1,0 +1,32 @@
+#include "readings/table/TableUnits.h"
+
+namespace {
+
+// Asks for the whole zero-terminated literal.
+constexpr int WholeWideText = 0x7FFFFFFF;
+constexpr int WholeAsciiText = -1;
+
+} // namespace
+
+void AppendRows(ReadingList& list, std::span<const ReadingRowText> rows)
+{
+    for (const ReadingRowText& row : rows) {
+        for (const wchar_t* literal : row.Wide) {
+            const WideString text(literal, WholeWideText);
+            list.Append(text);
+        }
+        for (const char* literal : row.Ascii) {
+            const WideString text(literal, WholeAsciiText);
+            list.Append(text);
+        }
+    }
+}
+
+void RunLoaderBlocks(Rubydata& object)
+{
+    for (const TableUnit* unit : TableUnits()) {
+        for (const LoaderBlock block : *unit) {
+            block(object);
+        }
+    }
+}

@@ -1,0 +1,199 @@
+// Rubydata as a whole: what construction builds, what the accessors answer
+// outside the table, independent copies, and failures at any point of
+// construction leaving nothing behind.
+#include "Support.h"
+
+#include "readings/Rubydata.h"
+#include "readings/table/TableUnits.h"
+
+#include <memory>
+#include <vector>
+
+using standin::FaultPoint;
+using standin::InjectedFault;
+
+namespace {
+
+struct RubydataDestroyer {
+    void operator()(Rubydata* object) const noexcept { DestroyRubydata(object); }
+};
+using RubydataHolder = std::unique_ptr<Rubydata, RubydataDestroyer>;
+
+RubydataHolder Create()
+{
+    return RubydataHolder(static_cast<Rubydata*>(CreateRubydata(nullptr)));
+}
+
+std::uint32_t LoadedBlocks()
+{
+    return static_cast<std::uint32_t>(TableUnits().size() * BlocksPerUnit);
+}
+
+std::uint32_t LoadedStrings()
+{
+    const std::uint32_t units = static_cast<std::uint32_t>(TableUnits().size());
+    // The last unit's last block holds 2 rows instead of 100.
+    const std::uint32_t rows = units == 21 ? ReadingRowCount : units * 1000;
+    return rows * FieldsPerRow;
+}
+
+using Accessor = WideString (ITessarynData::*)(const CodePoint&) const;
+const Accessor Accessors[] = {&ITessarynData::GetPinyinStrokeKey, &ITessarynData::GetPinyin,
+                              &ITessarynData::GetPinyinCapitalized, &ITessarynData::GetPinyinUpper,
+                              &ITessarynData::GetZhuyin, &ITessarynData::GetStrokeCount};
+
+} // namespace
+
+using RubydataTest = LeakCheckedTest;
+
+TEST_F(RubydataTest, ConstructionReservesTheWholeTableOnceAndFillsWhatIsLoaded)
+{
+    const RubydataHolder data = Create();
+    EXPECT_EQ(data->Readings->Capacity, ReadingStringCount);
+    EXPECT_EQ(data->Readings->Count, LoadedStrings());
+    // The object, the list and its storage, and nothing else.
+    EXPECT_EQ(standin::Live().Allocations, before.Allocations + 3);
+    EXPECT_EQ(standin::Live().AllocatedBytes,
+              before.AllocatedBytes + std::int64_t(SizeOfRubydata() + sizeof(ReadingList) +
+                                                   ReadingStringCount * sizeof(WideString)));
+    EXPECT_EQ(standin::Live().Strings, before.Strings + LoadedStrings());
+}
+
+TEST_F(RubydataTest, EachBlockAppendsItsRowsAfterThoseBefore)
+{
+    const RubydataHolder data = Create();
+    data->CreateReadingList(); // a fresh, empty list in place of the built one
+    std::uint32_t block = 0;
+    for (const TableUnit* unit : TableUnits()) {
+        for (const LoaderBlock load : *unit) {
+            load(*data);
+            ++block;
+            const std::uint32_t expected = block == 210 ? ReadingStringCount : 600 * block;
+            ASSERT_EQ(data->Readings->Count, expected) << "after block " << block;
+        }
+    }
+    EXPECT_EQ(block, LoadedBlocks());
+}
+
+TEST_F(RubydataTest, CodePointsWithoutARowAnswerAnEmptyString)
+{
+    const RubydataHolder data = Create();
+    // 0x2AAAF8AB: (c - 0x4E00) * 6 wraps around to 2 in 32 bits.
+    std::vector<CodePoint> outside = {0, 0x41, 0x4DFF, 0x9FA6, 0xFFFF, 0x10FFFF, 0x2AAAF8AB, 0xFFFFFFFF};
+    if (LoadedStrings() < ReadingStringCount) {
+        outside.push_back(FirstCodePoint + LoadedStrings() / FieldsPerRow); // the first row not loaded
+        outside.push_back(LastCodePoint);
+    }
+    for (const CodePoint c : outside) {
+        for (const Accessor get : Accessors) {
+            EXPECT_EQ((data.get()->*get)(c).Length(), 0u) << std::hex << c;
+        }
+    }
+}
+
+TEST_F(RubydataTest, EveryCallAnswersANewCopy)
+{
+    const RubydataHolder data = Create();
+    const CodePoint c = FirstCodePoint;
+    for (const Accessor get : Accessors) {
+        const WideString first = (data.get()->*get)(c);
+        const WideString second = (data.get()->*get)(c);
+        EXPECT_EQ(first, second);
+        if (first.Length() > 0) {
+            EXPECT_NE(first.Data(), second.Data());
+        }
+    }
+    const std::int64_t strings = standin::Live().Strings;
+    { const WideString copy = data->GetPinyin(c); }
+    EXPECT_EQ(standin::Live().Strings, strings);
+}
+
+TEST_F(RubydataTest, AnAccessorWhoseCopyRaisesChangesNothing)
+{
+    const RubydataHolder data = Create();
+    if (data->Readings->Count == 0) {
+        GTEST_SKIP() << "no row loaded";
+    }
+    const WideString expected = data->GetZhuyin(FirstCodePoint);
+    const standin::LiveCounts held = standin::Live();
+    standin::ArmFault(FaultPoint::StringCopy, 1);
+    EXPECT_THROW(data->GetZhuyin(FirstCodePoint), InjectedFault);
+    EXPECT_EQ(standin::Live(), held);
+    EXPECT_EQ(data->GetZhuyin(FirstCodePoint), expected);
+}
+
+TEST_F(RubydataTest, TwoObjectsHoldEqualButSeparateLists)
+{
+    RubydataHolder first = Create();
+    const RubydataHolder second = Create();
+    ASSERT_EQ(first->Readings->Count, second->Readings->Count);
+    EXPECT_NE(first->Readings->Elements, second->Readings->Elements);
+    for (std::uint32_t i = 0; i < first->Readings->Count; ++i) {
+        ASSERT_EQ(first->Readings->Elements[i], second->Readings->Elements[i]) << "index " << i;
+    }
+    const std::vector<std::string> kept = {Utf8(second->GetPinyin(LastCodePoint)),
+                                           Utf8(second->GetPinyinStrokeKey(FirstCodePoint))};
+    first.reset();
+    EXPECT_EQ(kept, (std::vector<std::string>{Utf8(second->GetPinyin(LastCodePoint)),
+                                              Utf8(second->GetPinyinStrokeKey(FirstCodePoint))}));
+}
+
+TEST_F(RubydataTest, AFailureAnywhereInConstructionLeavesNothingBehind)
+{
+    // How many calls a whole construction makes at each point.
+    const std::uint64_t builds = standin::Calls(FaultPoint::StringBuild);
+    const std::uint64_t copies = standin::Calls(FaultPoint::StringCopy);
+    Create().reset();
+    const std::uint64_t buildCount = standin::Calls(FaultPoint::StringBuild) - builds;
+    const std::uint64_t copyCount = standin::Calls(FaultPoint::StringCopy) - copies;
+    ASSERT_EQ(buildCount, LoadedStrings());
+    ASSERT_EQ(copyCount, LoadedStrings());
+
+    struct Case {
+        FaultPoint point;
+        std::uint64_t nth;
+    };
+    std::vector<Case> cases = {{FaultPoint::Allocation, 1}, {FaultPoint::Allocation, 2},
+                               {FaultPoint::Allocation, 3}};
+    for (const std::uint64_t nth : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{600}, std::uint64_t{601},
+                                    buildCount / 2, buildCount - 1, buildCount}) {
+        if (nth >= 1 && nth <= buildCount) {
+            cases.push_back({FaultPoint::StringBuild, nth});
+            cases.push_back({FaultPoint::StringCopy, nth});
+        }
+    }
+    for (const Case& c : cases) {
+        standin::ArmFault(c.point, c.nth);
+        try {
+            Create();
+            ADD_FAILURE() << "construction did not raise at call " << c.nth;
+        } catch (const InjectedFault& fault) {
+            EXPECT_EQ(fault.Point, c.point);
+        }
+        standin::DisarmFaults();
+        EXPECT_EQ(standin::Live(), before) << "after a fault at call " << c.nth;
+    }
+}
+
+TEST_F(RubydataTest, AFailingBlockKeepsTheStringsBeforeTheFailureAndNoTemporary)
+{
+    const RubydataHolder data = Create();
+    if (TableUnits().empty()) {
+        GTEST_SKIP() << "no block loaded";
+    }
+    const LoaderBlock firstBlock = (*TableUnits()[0])[0];
+    struct Case {
+        FaultPoint point;
+        std::uint32_t nth;
+    };
+    for (const Case c : {Case{FaultPoint::StringBuild, 1}, Case{FaultPoint::StringBuild, 250},
+                         Case{FaultPoint::StringCopy, 1}, Case{FaultPoint::StringCopy, 600}}) {
+        data->CreateReadingList();
+        const std::int64_t strings = standin::Live().Strings;
+        standin::ArmFault(c.point, c.nth);
+        EXPECT_THROW(firstBlock(*data), InjectedFault);
+        standin::DisarmFaults();
+        EXPECT_EQ(data->Readings->Count, c.nth - 1);
+        EXPECT_EQ(standin::Live().Strings, strings + c.nth - 1) << "a temporary is still alive";
+    }
+}
