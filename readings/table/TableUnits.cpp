@@ -1,10 +1,24 @@
 #include "readings/table/TableUnits.h"
 
 // Each unit is defined in its own source file, Readings<first code point>.cpp.
+extern const TableUnit TableUnit4E00;
+extern const TableUnit TableUnit51E8;
+extern const TableUnit TableUnit55D0;
+extern const TableUnit TableUnit59B8;
+extern const TableUnit TableUnit5DA0;
+extern const TableUnit TableUnit6188;
+extern const TableUnit TableUnit6570;
 
 std::span<const TableUnit* const> TableUnits() noexcept
 {
-    static constexpr std::array<const TableUnit*, 0> units = {
+    static constexpr std::array<const TableUnit*, 7> units = {
+        &TableUnit4E00,
+        &TableUnit51E8,
+        &TableUnit55D0,
+        &TableUnit59B8,
+        &TableUnit5DA0,
+        &TableUnit6188,
+        &TableUnit6570,
     };
     return units;
 }
