@@ -8,10 +8,17 @@ extern const TableUnit TableUnit59B8;
 extern const TableUnit TableUnit5DA0;
 extern const TableUnit TableUnit6188;
 extern const TableUnit TableUnit6570;
+extern const TableUnit TableUnit6958;
+extern const TableUnit TableUnit6D40;
+extern const TableUnit TableUnit7128;
+extern const TableUnit TableUnit7510;
+extern const TableUnit TableUnit78F8;
+extern const TableUnit TableUnit7CE0;
+extern const TableUnit TableUnit80C8;
 
 std::span<const TableUnit* const> TableUnits() noexcept
 {
-    static constexpr std::array<const TableUnit*, 7> units = {
+    static constexpr std::array<const TableUnit*, 14> units = {
         &TableUnit4E00,
         &TableUnit51E8,
         &TableUnit55D0,
@@ -19,6 +26,13 @@ std::span<const TableUnit* const> TableUnits() noexcept
         &TableUnit5DA0,
         &TableUnit6188,
         &TableUnit6570,
+        &TableUnit6958,
+        &TableUnit6D40,
+        &TableUnit7128,
+        &TableUnit7510,
+        &TableUnit78F8,
+        &TableUnit7CE0,
+        &TableUnit80C8,
     };
     return units;
 }
