@@ -15,10 +15,17 @@ extern const TableUnit TableUnit7510;
 extern const TableUnit TableUnit78F8;
 extern const TableUnit TableUnit7CE0;
 extern const TableUnit TableUnit80C8;
+extern const TableUnit TableUnit84B0;
+extern const TableUnit TableUnit8898;
+extern const TableUnit TableUnit8C80;
+extern const TableUnit TableUnit9068;
+extern const TableUnit TableUnit9450;
+extern const TableUnit TableUnit9838;
+extern const TableUnit TableUnit9C20;
 
 std::span<const TableUnit* const> TableUnits() noexcept
 {
-    static constexpr std::array<const TableUnit*, 14> units = {
+    static constexpr std::array<const TableUnit*, 21> units = {
         &TableUnit4E00,
         &TableUnit51E8,
         &TableUnit55D0,
@@ -33,6 +40,13 @@ std::span<const TableUnit* const> TableUnits() noexcept
         &TableUnit78F8,
         &TableUnit7CE0,
         &TableUnit80C8,
+        &TableUnit84B0,
+        &TableUnit8898,
+        &TableUnit8C80,
+        &TableUnit9068,
+        &TableUnit9450,
+        &TableUnit9838,
+        &TableUnit9C20,
     };
     return units;
 }
