@@ -66,44 +66,38 @@ bool IsSpace(char32_t c)
 
 void PrintReadings(const ITessarynData& readings, const std::vector<char32_t>& text, std::ostream& out)
 {
-    struct Line {
-        std::string character;
-        std::string codePoint;
-        Row row;
-        std::string missing; // why there is no row, or empty
-    };
-    std::vector<Line> lines;
+    // Two passes, so that a long text needs no memory beyond one line: the
+    // first finds the width of each column, the second prints.
     std::array<std::size_t, FieldCount> widths{};
+    for (const char32_t c : text) {
+        if (!IsSpace(c) && c >= FirstCodePoint && c <= LastCodePoint) {
+            const Row row = ReadRow(readings, c);
+            for (std::size_t k = 0; k < FieldCount; ++k) {
+                widths[k] = std::max(widths[k], Columns(row[k]));
+            }
+        }
+    }
     for (const char32_t c : text) {
         if (IsSpace(c)) {
             continue;
         }
-        Line line{Encode(c), CodePointName(c), {}, {}};
+        const std::string character = Encode(c);
+        // A lone character may take one column or two; pad it to two.
+        out << character << std::string(2 - std::min<std::size_t>(2, Columns(character)), ' ') << "  "
+            << CodePointName(c);
         if (c < FirstCodePoint || c > LastCodePoint) {
-            line.missing = "no reading: outside U+4E00..U+9FA5";
-        } else {
-            line.row = ReadRow(readings, c);
-            if (line.row[0].empty()) {
-                line.missing = "no reading: row not in this build of the plug-in";
-            }
+            out << "  no reading: outside U+4E00..U+9FA5\n";
+            continue;
         }
-        for (std::size_t k = 0; k < FieldCount; ++k) {
-            widths[k] = std::max(widths[k], Columns(line.row[k]));
-        }
-        lines.push_back(std::move(line));
-    }
-    for (const Line& line : lines) {
-        // A lone character may be one column or two; pad it to two.
-        out << line.character << std::string(2 - std::min<std::size_t>(2, Columns(line.character)), ' ') << "  "
-            << line.codePoint;
-        if (!line.missing.empty()) {
-            out << "  " << line.missing << '\n';
+        const Row row = ReadRow(readings, c);
+        if (row[0].empty()) {
+            out << "  no reading: row not in this build of the plug-in\n";
             continue;
         }
         for (std::size_t k = 0; k < FieldCount; ++k) {
-            out << "  " << line.row[k];
+            out << "  " << row[k];
             if (k + 1 < FieldCount) {
-                out << std::string(widths[k] - Columns(line.row[k]), ' ');
+                out << std::string(widths[k] - Columns(row[k]), ' ');
             }
         }
         out << '\n';

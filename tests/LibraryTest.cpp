@@ -15,7 +15,7 @@ using LibraryTest = LeakCheckedTest;
 
 TEST_F(LibraryTest, ExportsGetPlugInAndNothingElse)
 {
-    const ProcessResult symbols = RunCommand(std::string("nm -D --defined-only ") + READINGS_PLUGIN);
+    const ProcessResult symbols = RunProgram("nm", {"-D", "--defined-only", READINGS_PLUGIN});
     ASSERT_EQ(symbols.exitCode, 0);
     std::istringstream lines(symbols.output);
     std::string address, kind, name;

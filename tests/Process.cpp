@@ -1,21 +1,44 @@
 #include "Process.h"
 
 #include <array>
-#include <cstdio>
 #include <sys/wait.h>
+#include <unistd.h>
 
-ProcessResult RunCommand(const std::string& command)
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments, bool withErrors)
 {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
         return {-1, {}};
     }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        if (withErrors) {
+            dup2(pipeEnds[1], STDERR_FILENO);
+        }
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
     std::string output;
     std::array<char, 65536> buffer;
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), n);
+    ssize_t n;
+    while ((n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0) {
+        output.append(buffer.data(), static_cast<std::size_t>(n));
     }
-    const int status = pclose(pipe);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        return {-1, output};
+    }
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }

@@ -1,11 +1,15 @@
-// Runs a shell command and collects its standard output and exit code.
+// Runs a program with its arguments, without a shell, and collects what it
+// writes to standard output and standard error, and how it ended.
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ProcessResult {
-    int exitCode;
-    std::string output;
+    int exitCode;       // -1 when it did not exit normally
+    std::string output; // standard output, then standard error when asked for
 };
 
-ProcessResult RunCommand(const std::string& command);
+// program is looked up on PATH when it holds no slash.
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         bool withErrors = false);

@@ -1,17 +1,19 @@
-// quarvel-host end to end: the built program on the built plug-in.
+// quarvel-host end to end: the built program on the built plug-in, with good
+// and bad input.
 #include "Process.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 namespace {
 
-std::string Host(const std::string& arguments)
+ProcessResult Host(const std::vector<std::string>& arguments, bool withErrors = false)
 {
-    return std::string(QUARVEL_HOST) + " " + arguments;
+    return RunProgram(QUARVEL_HOST, arguments, withErrors);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -26,33 +28,35 @@ std::vector<std::string> Lines(const std::string& text)
 
 } // namespace
 
-TEST(QuarvelHostTest, PrintsALinePerCharacterOfTheSample)
+TEST(QuarvelHostTest, PrintsAnAlignedLinePerCharacterOfTheSample)
 {
-    const ProcessResult result = RunCommand(Host(""));
+    const ProcessResult result = Host({});
     ASSERT_EQ(result.exitCode, 0);
     const std::vector<std::string> lines = Lines(result.output);
     ASSERT_EQ(lines.size(), 10u); // 我们学习汉字的读音。
-    EXPECT_EQ(lines[0].rfind("我  U+6211  ", 0), 0u) << lines[0];
-    EXPECT_NE(lines[9].find("U+3002  no reading: outside U+4E00..U+9FA5"), std::string::npos) << lines[9];
+    EXPECT_EQ(lines[0], "我  U+6211  wǒ   Wǒ   WǑ   ㄨㄛˇ    7   WO3,07;");
+    EXPECT_EQ(lines[7], "读  U+8BFB  dú   Dú   DÚ   ㄉㄨˊ    10  DU2,10;");
+    EXPECT_EQ(lines[9], "。  U+3002  no reading: outside U+4E00..U+9FA5");
 }
 
 TEST(QuarvelHostTest, FindsTheLibraryBesideItOrWhereItIsTold)
 {
-    const ProcessResult beside = RunCommand(Host("一"));
-    const ProcessResult told = RunCommand(Host(std::string("--plugin ") + READINGS_PLUGIN + " 一"));
+    const ProcessResult beside = Host({"一"});
+    const ProcessResult told = Host({"--plugin", READINGS_PLUGIN, "一"});
     EXPECT_EQ(beside.exitCode, 0);
     EXPECT_EQ(told.exitCode, 0);
+    EXPECT_EQ(beside.output, "一  U+4E00  yī  Yī  YĪ  ㄧ  1  YI1,01;\n");
     EXPECT_EQ(beside.output, told.output);
 }
 
 TEST(QuarvelHostTest, DumpsOneLinePerCodePointWithSixFields)
 {
-    const ProcessResult result = RunCommand(Host("--dump"));
+    const ProcessResult result = Host({"--dump"});
     ASSERT_EQ(result.exitCode, 0);
     const std::vector<std::string> lines = Lines(result.output);
     ASSERT_EQ(lines.size(), 20902u);
-    EXPECT_EQ(lines.front().substr(0, 5), "4E00\t");
-    EXPECT_EQ(lines.back().substr(0, 5), "9FA5\t");
+    EXPECT_EQ(lines.front(), "4E00\tyī\tYī\tYĪ\tㄧ\t1\tYI1,01;");
+    EXPECT_EQ(lines.back(), "9FA5\tyù\tYù\tYÙ\tㄩˋ\t26\tYU4,26;");
     for (const std::string& line : lines) {
         ASSERT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
     }
@@ -64,30 +68,49 @@ TEST(QuarvelHostTest, BadInputEndsWithAMessageAndExitCodeTwo)
     std::ofstream(notALibrary) << "text";
     struct Case {
         const char* what;
-        std::string arguments;
+        std::vector<std::string> arguments;
         const char* message;
     };
     const Case cases[] = {
-        {"unknown option", "--bogus", "unknown option --bogus"},
-        {"missing path", "--plugin", "--plugin needs a path"},
-        {"dump with text", "--dump 一", "--dump takes no text"},
-        {"invalid UTF-8", "\"$(printf '\\377')\"", "not valid UTF-8"},
-        {"truncated UTF-8", "\"$(printf '\\344\\270')\"", "not valid UTF-8"},
-        {"no such file", "--plugin /nonexistent/Readings.so 一", "cannot load /nonexistent/Readings.so"},
-        {"not a library", "--plugin " + notALibrary + " 一", "cannot load"},
-        {"no entry point", std::string("--plugin ") + QUARVELMODEL_LIBRARY + " 一", "has no GetPlugIn"},
+        {"unknown option", {"--bogus"}, "unknown option --bogus"},
+        {"missing path", {"--plugin"}, "--plugin needs a path"},
+        {"empty path", {"--plugin", ""}, "--plugin needs a path"},
+        {"dump with text", {"--dump", "一"}, "--dump takes no text"},
+        {"invalid UTF-8", {"\xFF"}, "not valid UTF-8"},
+        {"truncated UTF-8", {"一\xE4\xB8"}, "not valid UTF-8"},
+        {"overlong UTF-8", {"\xC0\xAF"}, "not valid UTF-8"},
+        {"encoded surrogate", {"\xED\xA0\x80"}, "not valid UTF-8"},
+        {"no such file", {"--plugin", "/nonexistent/Readings.so", "一"}, "cannot load /nonexistent/Readings.so"},
+        {"not a library", {"--plugin", notALibrary, "一"}, "cannot load"},
+        {"no entry point", {"--plugin", QUARVELMODEL_LIBRARY, "一"}, "has no GetPlugIn"},
     };
     for (const Case& c : cases) {
-        const ProcessResult result = RunCommand(Host(c.arguments) + " 2>&1");
+        const ProcessResult result = Host(c.arguments, true);
         EXPECT_EQ(result.exitCode, 2) << c.what;
         EXPECT_NE(result.output.find(c.message), std::string::npos) << c.what << ": " << result.output;
-        EXPECT_EQ(result.output.rfind("quarvel-host: ", 0), 0u) << c.what;
+        EXPECT_EQ(result.output.rfind("quarvel-host: ", 0), 0u) << c.what << ": " << result.output;
     }
 }
 
 TEST(QuarvelHostTest, AnEmptyArgumentHasNoCharacterToPrint)
 {
-    const ProcessResult result = RunCommand(Host("''"));
+    const ProcessResult result = Host({""});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, "");
+}
+
+TEST(QuarvelHostTest, AMegabyteOfTextIsPrintedInFull)
+{
+    // Ten arguments of 100 KB: one argument may hold at most 128 KB.
+    std::string chunk;
+    while (chunk.size() < 100000) {
+        chunk += "汉字A ";
+    }
+    const std::vector<std::string> arguments(10, chunk);
+    const ProcessResult result = Host(arguments);
+    ASSERT_EQ(result.exitCode, 0);
+    const std::vector<std::string> lines = Lines(result.output);
+    EXPECT_EQ(lines.size(), 10 * (chunk.size() / 8) * 3);
+    EXPECT_EQ(lines[0], "汉  U+6C49  hàn  Hàn  HÀN  ㄏㄢˋ  5  HAN4,05;");
+    EXPECT_EQ(lines[2], "A   U+0041  no reading: outside U+4E00..U+9FA5");
 }
