@@ -13,10 +13,6 @@
 
 namespace {
 
-// As AppendRows asks for them: the whole zero-terminated literal.
-constexpr int WholeWideText = 0x7FFFFFFF;
-constexpr int WholeAsciiText = -1;
-
 void BuildAndFreeRubydata(benchmark::State& state)
 {
     for (auto _ : state) {

@@ -37,7 +37,6 @@ std::uint32_t LoadedStrings()
     return rows * FieldsPerRow;
 }
 
-using Accessor = WideString (ITessarynData::*)(const CodePoint&) const;
 const Accessor Accessors[] = {&ITessarynData::GetPinyinStrokeKey, &ITessarynData::GetPinyin,
                               &ITessarynData::GetPinyinCapitalized, &ITessarynData::GetPinyinUpper,
                               &ITessarynData::GetZhuyin, &ITessarynData::GetStrokeCount};

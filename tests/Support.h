@@ -2,6 +2,7 @@
 // the stand-in framework, and short ways to build and read strings.
 #pragma once
 
+#include "host/Interfaces.h"
 #include "host/StandIn.h"
 #include "host/WideString.h"
 
@@ -38,6 +39,14 @@ protected:
 
     standin::LiveCounts before{};
 };
+
+using Accessor = WideString (ITessarynData::*)(const CodePoint&) const;
+
+// The six accessors in row order: PinyinLower, PinyinCapitalized, PinyinUpper,
+// Zhuyin, StrokeCount, PinyinStrokeKey.
+inline constexpr Accessor RowAccessors[] = {
+    &ITessarynData::GetPinyin,  &ITessarynData::GetPinyinCapitalized, &ITessarynData::GetPinyinUpper,
+    &ITessarynData::GetZhuyin, &ITessarynData::GetStrokeCount,       &ITessarynData::GetPinyinStrokeKey};
 
 inline WideString Ascii(const char* text)
 {

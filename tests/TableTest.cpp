@@ -457,12 +457,8 @@ TEST_F(TableTest, QuotedRowsStandAtTheirIndices)
         }
         const std::uint32_t index = (example.codePoint - FirstCodePoint) * FieldsPerRow + example.field;
         EXPECT_EQ(Utf8(data->Readings->Elements[index]), example.text) << "index " << index;
-        using Accessor = WideString (ITessarynData::*)(const CodePoint&) const;
-        const Accessor accessors[FieldsPerRow] = {
-            &ITessarynData::GetPinyin,  &ITessarynData::GetPinyinCapitalized, &ITessarynData::GetPinyinUpper,
-            &ITessarynData::GetZhuyin, &ITessarynData::GetStrokeCount,       &ITessarynData::GetPinyinStrokeKey};
         const ITessarynData& readings = *data;
-        EXPECT_EQ(Utf8((readings.*accessors[example.field])(example.codePoint)), example.text)
+        EXPECT_EQ(Utf8((readings.*RowAccessors[example.field])(example.codePoint)), example.text)
             << std::hex << "U+" << example.codePoint << " field " << example.field;
     }
 }

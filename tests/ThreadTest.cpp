@@ -12,17 +12,12 @@ namespace {
 
 constexpr int ThreadCount = 8;
 
-using Accessor = WideString (ITessarynData::*)(const CodePoint&) const;
-const Accessor Accessors[] = {&ITessarynData::GetPinyin,      &ITessarynData::GetPinyinCapitalized,
-                              &ITessarynData::GetPinyinUpper, &ITessarynData::GetZhuyin,
-                              &ITessarynData::GetStrokeCount, &ITessarynData::GetPinyinStrokeKey};
-
 // Reads every string of readings and counts those that differ from reference.
 std::uint64_t Mismatches(const ITessarynData& readings, const ITessarynData& reference)
 {
     std::uint64_t mismatches = 0;
     for (CodePoint c = FirstCodePoint; c <= LastCodePoint; ++c) {
-        for (const Accessor get : Accessors) {
+        for (const Accessor get : RowAccessors) {
             if (!((readings.*get)(c) == (reference.*get)(c))) {
                 ++mismatches;
             }

@@ -1,13 +1,5 @@
 #include "readings/table/TableUnits.h"
 
-namespace {
-
-// Asks for the whole zero-terminated literal.
-constexpr int WholeWideText = 0x7FFFFFFF;
-constexpr int WholeAsciiText = -1;
-
-} // namespace
-
 void AppendRows(ReadingList& list, std::span<const ReadingRowText> rows)
 {
     for (const ReadingRowText& row : rows) {

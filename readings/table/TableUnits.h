@@ -17,6 +17,11 @@ struct ReadingRowText {
     const char* Ascii[2];   // StrokeCount, PinyinStrokeKey
 };
 
+// The counts with which a loader block builds its strings: the whole
+// zero-terminated literal.
+inline constexpr int WholeWideText = 0x7FFFFFFF;
+inline constexpr int WholeAsciiText = -1;
+
 // Appends rows in order: each literal becomes a temporary string, is appended,
 // and is destroyed before the next is built.
 void AppendRows(ReadingList& list, std::span<const ReadingRowText> rows);
