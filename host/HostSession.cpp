@@ -70,6 +70,9 @@ IPMUnknown* HostSession::Query(std::uint32_t interfaceID)
     log.push_back("Query " + std::to_string(interfaceID));
     PassFaultPoint(FaultPoint::Session);
     if (interfaceID == ImplementationRegistryInterfaceID) {
+        if (!AnswersRegistry) {
+            return nullptr;
+        }
         registry.HandOut();
         return &registry;
     }

@@ -1,7 +1,8 @@
 // The stand-in's execution-context session and implementation registry. The
-// session answers the registry for ImplementationRegistryInterfaceID; the
-// registry keeps every registration and both keep a log of the calls they get,
-// so that a host program can find a factory and a test can see the exact calls.
+// session answers the registry for ImplementationRegistryInterfaceID, or null
+// when told to; the registry keeps every registration and both keep a log of
+// the calls they get, so that a host program can find a factory and a test can
+// see the exact calls.
 // Not thread-safe: a session is used by one thread at a time.
 #pragma once
 
@@ -66,6 +67,9 @@ public:
     void Release() override;
 
     RecordingRegistry& Registry() noexcept { return registry; }
+    // Whether Query answers the registry for its identifier; when not, it
+    // answers null, as a session of a host without one would.
+    bool AnswersRegistry = true;
     // Every call the session and its registry received, in order, as text
     // such as "Query 260" or "RegisterFactory 7 0x1e5d01".
     std::vector<std::string>& Log() noexcept { return log; }

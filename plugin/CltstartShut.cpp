@@ -1,16 +1,26 @@
 #include "plugin/CltstartShut.h"
 
-#include "plugin/DelegateAllocation.h"
+#include "host/Allocator.h"
 #include "plugin/FactoryEntry.h"
+
+void* CltstartShut::operator new(std::size_t size)
+{
+    return D2Uzavuv::RTLCompatibleNewDelegate(size);
+}
+
+void CltstartShut::operator delete(void* block) noexcept
+{
+    D2Uzavuv::RTLCompatibleDeleteDelegate(block);
+}
 
 IPMUnknown* CreateCltstartShut(IPMUnknown* owner)
 {
-    return NewWithDelegate<CltstartShut>(owner);
+    return new CltstartShut(owner);
 }
 
 void DestroyCltstartShut(IPMUnknown* object) noexcept
 {
-    DeleteWithDelegate(static_cast<CltstartShut*>(object));
+    delete static_cast<CltstartShut*>(object);
 }
 
 std::size_t SizeOfCltstartShut()

@@ -15,12 +15,10 @@ PlugIn::~PlugIn()
 
 void PlugIn::PrepareResourceFile(void* hostHandle)
 {
-    // If the constructor raises, the new-expression gives the memory back to AFile.
-    QuarvelFile* const file = new QuarvelFile();
-    // A second preparation replaces the first file; deleting it keeps the
-    // plug-in from leaking one file per call.
-    delete PlugInResourceFileInfo.File;
-    PlugInResourceFileInfo.File = file;
+    // If the constructor raises, the new-expression gives the memory back to
+    // AFile and the record stays as it was. An earlier file is not deleted:
+    // the host may still hold it, and it is the host's to keep or delete.
+    PlugInResourceFileInfo.File = new QuarvelFile();
     if (hostHandle != nullptr) {
         SetResourceHandle(hostHandle);
     }

@@ -1,6 +1,7 @@
 // The plug-in's entry object, the one the host reaches through GetPlugIn.
 // ThePlugIn is its only instance: built when the library loads, destroyed when
-// it unloads, deleting the resource file that PrepareResourceFile made.
+// it unloads, deleting the resource file that PrepareResourceFile made last
+// (a file made by an earlier call is the host's).
 // Only PrepareResourceFile, GetResourceFile and RegisterImplementations may
 // raise, and only what the host framework raises. Not thread-safe: HostValue
 // and the resource record are plain fields.
@@ -22,7 +23,8 @@ public:
     void NoOperation() override {}
     std::int32_t GetHostValue() override { return HostValue; }
     void SetHostValue(std::int32_t value) override { HostValue = value; }
-    // Makes a new resource file and records it, with the handle when there is one.
+    // Makes a new resource file and records it in place of any earlier one,
+    // with the handle when there is one.
     void PrepareResourceFile(void* hostHandle) override;
     // A copy of the resource file, owned by the caller.
     QuarvelFile GetResourceFile() override;

@@ -61,7 +61,24 @@ TEST_F(FactoryTest, TheServiceAllocatesWhatSizeOfAnswers)
     EXPECT_EQ(standin::Live().Allocations, before.Allocations + 1);
     EXPECT_EQ(standin::Live().AllocatedBytes, before.AllocatedBytes + std::int64_t(SizeOfCltstartShut()));
     DestroyCltstartShut(object);
-    DestroyCltstartShut(nullptr);
+}
+
+TEST_F(FactoryTest, DeletingTheServiceThroughItsDestructorGivesTheBlockBackToTheHost)
+{
+    standin::HostObject owner;
+    IPMUnknown* const object = CreateCltstartShut(&owner);
+    EXPECT_EQ(standin::Live().Allocations, before.Allocations + 1);
+    // As a host that holds the object by its class deletes it; the teardown
+    // checks that the block went back to the host's allocator.
+    delete static_cast<CltstartShut*>(object);
+    EXPECT_EQ(owner.References(), 0);
+}
+
+TEST_F(FactoryTest, DestroyWithNullDoesNothing)
+{
+    for (const FactoryEntry* entry : Entries()) {
+        entry->Destroy(nullptr);
+    }
 }
 
 TEST_F(FactoryTest, CreateFailsCleanlyWhenTheAllocatorRaises)

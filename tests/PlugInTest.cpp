@@ -97,24 +97,42 @@ TEST_F(PlugInTest, PreparingWithAHandleRecordsIt)
     EXPECT_EQ(std::memcmp(&BytesOf(record)[10], "\0\0\0\0\0\0", 6), 0) << "reserved bytes written";
 }
 
-TEST_F(PlugInTest, PreparingAgainReplacesTheFileWithoutLeakingTheFirst)
-{
-    ThePlugIn.PrepareResourceFile(nullptr);
-    const std::uint64_t first = PlugInResourceFileInfo.File->Serial();
-    ThePlugIn.PrepareResourceFile(nullptr);
-    EXPECT_NE(PlugInResourceFileInfo.File->Serial(), first);
-    EXPECT_EQ(standin::Live().Files, before.Files + 1);
-}
-
-TEST_F(PlugInTest, AFailedPreparationLeavesTheRecordUnchanged)
+TEST_F(PlugInTest, PreparingAgainRecordsANewFileAndLeavesTheFirstToTheHost)
 {
     int handle = 0;
-    for (const FaultPoint point : {FaultPoint::FileAllocation, FaultPoint::FileBuild}) {
-        const RecordBytes start = BytesOf(PlugInResourceFileInfo);
-        standin::ArmFault(point, 1);
-        EXPECT_THROW(ThePlugIn.PrepareResourceFile(&handle), InjectedFault);
-        EXPECT_EQ(BytesOf(PlugInResourceFileInfo), start);
-        EXPECT_EQ(standin::Live().FileAllocations, before.FileAllocations) << "memory of the failed file kept";
+    ThePlugIn.PrepareResourceFile(&handle);
+    QuarvelFile* const first = PlugInResourceFileInfo.File;
+    const std::uint64_t firstSerial = first->Serial();
+
+    ThePlugIn.PrepareResourceFile(nullptr);
+    EXPECT_NE(PlugInResourceFileInfo.File, first);
+    EXPECT_EQ(standin::Live().Files, before.Files + 2) << "the first file was deleted";
+    EXPECT_EQ(first->Serial(), firstSerial);
+    EXPECT_EQ(PlugInResourceFileInfo.Handle, &handle) << "a null handle changed the recorded one";
+    delete first; // the host's to delete
+}
+
+TEST_F(PlugInTest, AFailedPreparationLeavesTheRecordAndAnyEarlierFileAsTheyWere)
+{
+    int handle = 0;
+    int otherHandle = 0;
+    for (const bool preparedBefore : {false, true}) {
+        if (preparedBefore) {
+            ThePlugIn.PrepareResourceFile(&handle);
+        }
+        const QuarvelFile* const earlier = PlugInResourceFileInfo.File;
+        const std::uint64_t earlierSerial = earlier != nullptr ? earlier->Serial() : 0;
+        for (const FaultPoint point : {FaultPoint::FileAllocation, FaultPoint::FileBuild}) {
+            const RecordBytes start = BytesOf(PlugInResourceFileInfo);
+            const standin::LiveCounts live = standin::Live();
+            standin::ArmFault(point, 1);
+            EXPECT_THROW(ThePlugIn.PrepareResourceFile(&otherHandle), InjectedFault);
+            EXPECT_EQ(BytesOf(PlugInResourceFileInfo), start) << "prepared before: " << preparedBefore;
+            EXPECT_EQ(standin::Live(), live) << "a file made, kept or deleted; prepared before: " << preparedBefore;
+            if (earlier != nullptr) {
+                EXPECT_EQ(earlier->Serial(), earlierSerial);
+            }
+        }
     }
 }
 
@@ -144,17 +162,23 @@ TEST_F(PlugInTest, AFailedAccessPassesTheFailureOnAndReturnsNoCopy)
     }
 }
 
-TEST_F(PlugInTest, UnloadingDeletesThePreparedFileOrNothing)
+TEST_F(PlugInTest, UnloadingDeletesTheRecordedFileOnlyOrNothing)
 {
     {
         PlugIn unprepared;
     }
     EXPECT_EQ(standin::Live(), before);
+
+    QuarvelFile* first = nullptr;
     {
         PlugIn plugIn;
         plugIn.PrepareResourceFile(nullptr);
-        EXPECT_EQ(standin::Live().Files, before.Files + 1);
+        first = PlugInResourceFileInfo.File;
+        plugIn.PrepareResourceFile(nullptr);
+        EXPECT_EQ(standin::Live().Files, before.Files + 2);
     }
-    EXPECT_EQ(standin::Live().Files, before.Files);
     PlugInResourceFileInfo.File = nullptr; // deleted with the object above
+    EXPECT_EQ(standin::Live().Files, before.Files + 1) << "unloading deleted both files, or neither";
+    EXPECT_EQ(standin::Live().FileAllocations, before.FileAllocations + 1);
+    delete first; // still alive, and the host's to delete
 }

@@ -113,3 +113,11 @@ TEST_F(RegistrationTest, WithoutASessionNothingIsRegistered)
     EXPECT_TRUE(session.Log().empty());
     EXPECT_TRUE(session.Registry().Registrations().empty());
 }
+
+TEST_F(RegistrationTest, WithoutARegistryNothingIsRegisteredOrReleased)
+{
+    session.AnswersRegistry = false;
+    ThePlugIn.RegisterImplementations(PlugInID);
+    EXPECT_EQ(session.Log(), (std::vector<std::string>{"GetExecutionContextSession", "Query 260"}));
+    EXPECT_TRUE(session.Registry().Registrations().empty());
+}
