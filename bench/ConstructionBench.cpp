@@ -25,12 +25,12 @@ void BuildAndFreeRubydata(benchmark::State& state)
 
 void BuildAndFreeStrings(benchmark::State& state)
 {
-    const std::vector<BlockRows>& blocks = TableRows();
+    const std::vector<LoaderBlock>& blocks = TableRows();
     for (auto _ : state) {
         auto* const slots =
             static_cast<WideString*>(D2Uzavuv::RTLCompatibleNewDelegate(sizeof(WideString) * ReadingStringCount));
         std::uint32_t count = 0;
-        for (const BlockRows rows : blocks) {
+        for (const LoaderBlock rows : blocks) {
             for (const ReadingRowText& row : rows) {
                 for (const wchar_t* literal : row.Wide) {
                     const WideString text(literal, WholeWideText);

@@ -1,5 +1,5 @@
-// readings-bench: records the table's rows, measures memory and the stripped
-// library, runs every benchmark beside its floor and prints the summary.
+// readings-bench: measures memory and the stripped library, runs every
+// benchmark beside its floor and prints the summary.
 // The defaults below keep the run short and the ratios steady on a noisy
 // machine: several repetitions of each benchmark, interleaved at random so
 // that a figure and its floor see the same machine, and the fastest kept.
@@ -8,7 +8,6 @@
 #include "MemoryFigures.h"
 #include "RecordingReporter.h"
 #include "Summary.h"
-#include "TableRows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +30,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    TableRows();
     const MemoryFigures memory = MeasureMemory();
     const std::int64_t libraryBytes = StrippedSize(READINGS_PLUGIN, READINGS_STRIP[0] != '\0' ? READINGS_STRIP : "strip");
 

@@ -19,7 +19,7 @@ std::int64_t TextBytes(std::size_t length)
 std::int64_t FloorBytes()
 {
     std::int64_t bytes = static_cast<std::int64_t>(ReadingStringCount * sizeof(WideString));
-    for (const BlockRows rows : TableRows()) {
+    for (const LoaderBlock rows : TableRows()) {
         for (const ReadingRowText& row : rows) {
             for (const wchar_t* literal : row.Wide) {
                 bytes += TextBytes(std::wcslen(literal));

@@ -24,19 +24,6 @@ RubydataHolder Create()
     return RubydataHolder(static_cast<Rubydata*>(CreateRubydata(nullptr)));
 }
 
-std::uint32_t LoadedBlocks()
-{
-    return static_cast<std::uint32_t>(TableUnits().size() * BlocksPerUnit);
-}
-
-std::uint32_t LoadedStrings()
-{
-    const std::uint32_t units = static_cast<std::uint32_t>(TableUnits().size());
-    // The last unit's last block holds 2 rows instead of 100.
-    const std::uint32_t rows = units == 21 ? ReadingRowCount : units * 1000;
-    return rows * FieldsPerRow;
-}
-
 const Accessor Accessors[] = {&ITessarynData::GetPinyinStrokeKey, &ITessarynData::GetPinyin,
                               &ITessarynData::GetPinyinCapitalized, &ITessarynData::GetPinyinUpper,
                               &ITessarynData::GetZhuyin, &ITessarynData::GetStrokeCount};
@@ -45,44 +32,41 @@ const Accessor Accessors[] = {&ITessarynData::GetPinyinStrokeKey, &ITessarynData
 
 using RubydataTest = LeakCheckedTest;
 
-TEST_F(RubydataTest, ConstructionReservesTheWholeTableOnceAndFillsWhatIsLoaded)
+TEST_F(RubydataTest, ConstructionReservesTheWholeTableOnceAndFillsIt)
 {
     const RubydataHolder data = Create();
-    EXPECT_EQ(data->Readings->Capacity, ReadingStringCount);
-    EXPECT_EQ(data->Readings->Count, LoadedStrings());
+    EXPECT_EQ(data->Readings->Capacity, 125412u);
+    EXPECT_EQ(data->Readings->Count, 125412u);
     // The object, the list and its storage, and nothing else.
     EXPECT_EQ(standin::Live().Allocations, before.Allocations + 3);
     EXPECT_EQ(standin::Live().AllocatedBytes,
               before.AllocatedBytes + std::int64_t(SizeOfRubydata() + sizeof(ReadingList) +
                                                    ReadingStringCount * sizeof(WideString)));
-    EXPECT_EQ(standin::Live().Strings, before.Strings + LoadedStrings());
+    EXPECT_EQ(standin::Live().Strings, before.Strings + 125412);
 }
 
 TEST_F(RubydataTest, EachBlockAppendsItsRowsAfterThoseBefore)
 {
     const RubydataHolder data = Create();
     data->CreateReadingList(); // a fresh, empty list in place of the built one
+    ASSERT_EQ(TableUnits().size(), 21u);
     std::uint32_t block = 0;
     for (const TableUnit* unit : TableUnits()) {
-        for (const LoaderBlock load : *unit) {
-            load(*data);
+        for (const LoaderBlock rows : *unit) {
+            AppendBlock(*data, rows);
             ++block;
-            const std::uint32_t expected = block == 210 ? ReadingStringCount : 600 * block;
+            const std::uint32_t expected = block == 210 ? 125412 : 600 * block;
             ASSERT_EQ(data->Readings->Count, expected) << "after block " << block;
         }
     }
-    EXPECT_EQ(block, LoadedBlocks());
+    EXPECT_EQ(block, 210u);
 }
 
 TEST_F(RubydataTest, CodePointsWithoutARowAnswerAnEmptyString)
 {
     const RubydataHolder data = Create();
     // 0x2AAAF8AB: (c - 0x4E00) * 6 wraps around to 2 in 32 bits.
-    std::vector<CodePoint> outside = {0, 0x41, 0x4DFF, 0x9FA6, 0xFFFF, 0x10FFFF, 0x2AAAF8AB, 0xFFFFFFFF};
-    if (LoadedStrings() < ReadingStringCount) {
-        outside.push_back(FirstCodePoint + LoadedStrings() / FieldsPerRow); // the first row not loaded
-        outside.push_back(LastCodePoint);
-    }
+    const CodePoint outside[] = {0, 0x41, 0x4DFF, 0x9FA6, 0xFFFF, 0x10FFFF, 0x2AAAF8AB, 0xFFFFFFFF};
     for (const CodePoint c : outside) {
         for (const Accessor get : Accessors) {
             EXPECT_EQ((data.get()->*get)(c).Length(), 0u) << std::hex << c;
@@ -110,9 +94,6 @@ TEST_F(RubydataTest, EveryCallAnswersANewCopy)
 TEST_F(RubydataTest, AnAccessorWhoseCopyRaisesChangesNothing)
 {
     const RubydataHolder data = Create();
-    if (data->Readings->Count == 0) {
-        GTEST_SKIP() << "no row loaded";
-    }
     const WideString expected = data->GetZhuyin(FirstCodePoint);
     const standin::LiveCounts held = standin::Live();
     standin::ArmFault(FaultPoint::StringCopy, 1);
@@ -145,8 +126,8 @@ TEST_F(RubydataTest, AFailureAnywhereInConstructionLeavesNothingBehind)
     Create().reset();
     const std::uint64_t buildCount = standin::Calls(FaultPoint::StringBuild) - builds;
     const std::uint64_t copyCount = standin::Calls(FaultPoint::StringCopy) - copies;
-    ASSERT_EQ(buildCount, LoadedStrings());
-    ASSERT_EQ(copyCount, LoadedStrings());
+    ASSERT_EQ(buildCount, 125412u);
+    ASSERT_EQ(copyCount, 125412u);
 
     struct Case {
         FaultPoint point;
@@ -177,9 +158,6 @@ TEST_F(RubydataTest, AFailureAnywhereInConstructionLeavesNothingBehind)
 TEST_F(RubydataTest, AFailingBlockKeepsTheStringsBeforeTheFailureAndNoTemporary)
 {
     const RubydataHolder data = Create();
-    if (TableUnits().empty()) {
-        GTEST_SKIP() << "no block loaded";
-    }
     const LoaderBlock firstBlock = (*TableUnits()[0])[0];
     struct Case {
         FaultPoint point;
@@ -190,7 +168,7 @@ TEST_F(RubydataTest, AFailingBlockKeepsTheStringsBeforeTheFailureAndNoTemporary)
         data->CreateReadingList();
         const std::int64_t strings = standin::Live().Strings;
         standin::ArmFault(c.point, c.nth);
-        EXPECT_THROW(firstBlock(*data), InjectedFault);
+        EXPECT_THROW(AppendBlock(*data, firstBlock), InjectedFault);
         standin::DisarmFaults();
         EXPECT_EQ(data->Readings->Count, c.nth - 1);
         EXPECT_EQ(standin::Live().Strings, strings + c.nth - 1) << "a temporary is still alive";

@@ -402,8 +402,6 @@ protected:
     static void SetUpTestSuite() { data = static_cast<Rubydata*>(CreateRubydata(nullptr)); }
     static void TearDownTestSuite() { DestroyRubydata(data); }
 
-    static bool Loaded(CodePoint c) { return (c - FirstCodePoint + 1) * FieldsPerRow <= data->Readings->Count; }
-
     static Rubydata* data;
 };
 
@@ -413,9 +411,7 @@ Rubydata* TableTest::data = nullptr;
 
 TEST_F(TableTest, TheWholeTableFillsTheReservationExactly)
 {
-    if (TableUnits().size() < 21) {
-        GTEST_SKIP() << "the table is not whole yet";
-    }
+    EXPECT_EQ(TableUnits().size(), 21u);
     EXPECT_EQ(data->Readings->Count, 125412u);
     EXPECT_EQ(data->Readings->Capacity, 125412u);
 }
@@ -427,7 +423,7 @@ TEST_F(TableTest, EveryRowFollowsTheRulesOrIsAStatedDeparture)
         departures[departure.codePoint] = &departure;
     }
     std::size_t placeholders = 0;
-    for (CodePoint c = FirstCodePoint; c <= LastCodePoint && Loaded(c); ++c) {
+    for (CodePoint c = FirstCodePoint; c <= LastCodePoint; ++c) {
         const std::wstring row[FieldsPerRow] = {Text(data->GetPinyin(c)),      Text(data->GetPinyinCapitalized(c)),
                                                 Text(data->GetPinyinUpper(c)), Text(data->GetZhuyin(c)),
                                                 Text(data->GetStrokeCount(c)), Text(data->GetPinyinStrokeKey(c))};
@@ -444,17 +440,12 @@ TEST_F(TableTest, EveryRowFollowsTheRulesOrIsAStatedDeparture)
                                          << " " << Narrow(row[Zhuyin]) << " " << Narrow(row[StrokeCount]) << " "
                                          << Narrow(row[PinyinStrokeKey]) << " breaks rules " << broken;
     }
-    if (Loaded(LastCodePoint)) {
-        EXPECT_EQ(placeholders, 23u);
-    }
+    EXPECT_EQ(placeholders, 23u);
 }
 
 TEST_F(TableTest, QuotedRowsStandAtTheirIndices)
 {
     for (const Example& example : Examples) {
-        if (!Loaded(example.codePoint)) {
-            continue;
-        }
         const std::uint32_t index = (example.codePoint - FirstCodePoint) * FieldsPerRow + example.field;
         EXPECT_EQ(Utf8(data->Readings->Elements[index]), example.text) << "index " << index;
         const ITessarynData& readings = *data;

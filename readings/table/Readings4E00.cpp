@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows4E00[] = {
     {{L"jiǔ", L"Jiǔ", L"JIǓ", L"ㄐㄧㄡˇ"}, {"4", "JIU3,04;"}}, // U+4E63 乣
 };
 static_assert(std::size(Rows4E00) == RowsPerBlock);
-constexpr LoaderBlock AddReadings4E00 = AppendBlock<Rows4E00>;
+constexpr LoaderBlock AddReadings4E00 = Rows4E00;
 
 // U+4E64..U+4EC7
 constexpr ReadingRowText Rows4E64[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows4E64[] = {
     {{L"chóu", L"Chóu", L"CHÓU", L"ㄔㄡˊ"}, {"4", "CHOU2,04;"}}, // U+4EC7 仇
 };
 static_assert(std::size(Rows4E64) == RowsPerBlock);
-constexpr LoaderBlock AddReadings4E64 = AppendBlock<Rows4E64>;
+constexpr LoaderBlock AddReadings4E64 = Rows4E64;
 
 // U+4EC8..U+4F2B
 constexpr ReadingRowText Rows4EC8[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows4EC8[] = {
     {{L"zhù", L"Zhù", L"ZHÙ", L"ㄓㄨˋ"}, {"6", "ZHU4,06;"}}, // U+4F2B 伫
 };
 static_assert(std::size(Rows4EC8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings4EC8 = AppendBlock<Rows4EC8>;
+constexpr LoaderBlock AddReadings4EC8 = Rows4EC8;
 
 // U+4F2C..U+4F8F
 constexpr ReadingRowText Rows4F2C[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows4F2C[] = {
     {{L"zhū", L"Zhū", L"ZHŪ", L"ㄓㄨ"}, {"8", "ZHU1,08;"}}, // U+4F8F 侏
 };
 static_assert(std::size(Rows4F2C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings4F2C = AppendBlock<Rows4F2C>;
+constexpr LoaderBlock AddReadings4F2C = Rows4F2C;
 
 // U+4F90..U+4FF3
 constexpr ReadingRowText Rows4F90[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows4F90[] = {
     {{L"pái", L"Pái", L"PÁI", L"ㄆㄞˊ"}, {"10", "PAI2,10;"}}, // U+4FF3 俳
 };
 static_assert(std::size(Rows4F90) == RowsPerBlock);
-constexpr LoaderBlock AddReadings4F90 = AppendBlock<Rows4F90>;
+constexpr LoaderBlock AddReadings4F90 = Rows4F90;
 
 // U+4FF4..U+5057
 constexpr ReadingRowText Rows4FF4[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows4FF4[] = {
     {{L"shěng", L"Shěng", L"SHĚNG", L"ㄕㄥˇ"}, {"11", "SHENG3,11;"}}, // U+5057 偗
 };
 static_assert(std::size(Rows4FF4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings4FF4 = AppendBlock<Rows4FF4>;
+constexpr LoaderBlock AddReadings4FF4 = Rows4FF4;
 
 // U+5058..U+50BB
 constexpr ReadingRowText Rows5058[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows5058[] = {
     {{L"shǎ", L"Shǎ", L"SHǍ", L"ㄕㄚˇ"}, {"13", "SHA3,13;"}}, // U+50BB 傻
 };
 static_assert(std::size(Rows5058) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5058 = AppendBlock<Rows5058>;
+constexpr LoaderBlock AddReadings5058 = Rows5058;
 
 // U+50BC..U+511F
 constexpr ReadingRowText Rows50BC[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows50BC[] = {
     {{L"cháng", L"Cháng", L"CHÁNG", L"ㄔㄤˊ"}, {"17", "CHANG2,17;"}}, // U+511F 償
 };
 static_assert(std::size(Rows50BC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings50BC = AppendBlock<Rows50BC>;
+constexpr LoaderBlock AddReadings50BC = Rows50BC;
 
 // U+5120..U+5183
 constexpr ReadingRowText Rows5120[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows5120[] = {
     {{L"mào", L"Mào", L"MÀO", L"ㄇㄠˋ"}, {"4", "MAO4,04;"}}, // U+5183 冃
 };
 static_assert(std::size(Rows5120) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5120 = AppendBlock<Rows5120>;
+constexpr LoaderBlock AddReadings5120 = Rows5120;
 
 // U+5184..U+51E7
 constexpr ReadingRowText Rows5184[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows5184[] = {
     {{L"zhēng", L"Zhēng", L"ZHĒNG", L"ㄓㄥ"}, {"5", "ZHENG1,05;"}}, // U+51E7 凧
 };
 static_assert(std::size(Rows5184) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5184 = AppendBlock<Rows5184>;
+constexpr LoaderBlock AddReadings5184 = Rows5184;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows51E8[] = {
     {{L"kēi", L"Kēi", L"KĒI", L"ㄎㄜˋ"}, {"9", "KEI1,09;"}}, // U+524B 剋
 };
 static_assert(std::size(Rows51E8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings51E8 = AppendBlock<Rows51E8>;
+constexpr LoaderBlock AddReadings51E8 = Rows51E8;
 
 // U+524C..U+52AF
 constexpr ReadingRowText Rows524C[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows524C[] = {
     {{L"zhǔ", L"Zhǔ", L"ZHǓ", L"ㄓㄨˇ"}, {"7", "ZHU3,07;"}}, // U+52AF 劯
 };
 static_assert(std::size(Rows524C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings524C = AppendBlock<Rows524C>;
+constexpr LoaderBlock AddReadings524C = Rows524C;
 
 // U+52B0..U+5313
 constexpr ReadingRowText Rows52B0[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows52B0[] = {
     {{L"jiù", L"Jiù", L"JIÙ", L"ㄐㄧㄡˋ"}, {"11", "JIU4,11;"}}, // U+5313 匓
 };
 static_assert(std::size(Rows52B0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings52B0 = AppendBlock<Rows52B0>;
+constexpr LoaderBlock AddReadings52B0 = Rows52B0;
 
 // U+5314..U+5377
 constexpr ReadingRowText Rows5314[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows5314[] = {
     {{L"juàn", L"Juàn", L"JUÀN", L"ㄐㄩㄢˇ"}, {"8", "JUAN4,08;"}}, // U+5377 卷
 };
 static_assert(std::size(Rows5314) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5314 = AppendBlock<Rows5314>;
+constexpr LoaderBlock AddReadings5314 = Rows5314;
 
 // U+5378..U+53DB
 constexpr ReadingRowText Rows5378[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows5378[] = {
     {{L"pàn", L"Pàn", L"PÀN", L"ㄆㄢˋ"}, {"9", "PAN4,09;"}}, // U+53DB 叛
 };
 static_assert(std::size(Rows5378) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5378 = AppendBlock<Rows5378>;
+constexpr LoaderBlock AddReadings5378 = Rows5378;
 
 // U+53DC..U+543F
 constexpr ReadingRowText Rows53DC[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows53DC[] = {
     {{L"gào", L"Gào", L"GÀO", L"·ㄍㄠ"}, {"7", "GAO4,07;"}}, // U+543F 吿
 };
 static_assert(std::size(Rows53DC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings53DC = AppendBlock<Rows53DC>;
+constexpr LoaderBlock AddReadings53DC = Rows53DC;
 
 // U+5440..U+54A3
 constexpr ReadingRowText Rows5440[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows5440[] = {
     {{L"guāng", L"Guāng", L"GUĀNG", L"ㄍㄨㄤ"}, {"9", "GUANG1,09;"}}, // U+54A3 咣
 };
 static_assert(std::size(Rows5440) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5440 = AppendBlock<Rows5440>;
+constexpr LoaderBlock AddReadings5440 = Rows5440;
 
 // U+54A4..U+5507
 constexpr ReadingRowText Rows54A4[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows54A4[] = {
     {{L"chún", L"Chún", L"CHÚN", L"ㄔㄨㄣˊ"}, {"10", "CHUN2,10;"}}, // U+5507 唇
 };
 static_assert(std::size(Rows54A4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings54A4 = AppendBlock<Rows54A4>;
+constexpr LoaderBlock AddReadings54A4 = Rows54A4;
 
 // U+5508..U+556B
 constexpr ReadingRowText Rows5508[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows5508[] = {
     {{L"zé", L"Zé", L"ZÉ", L"ㄓㄜˇ"}, {"11", "ZE2,11;"}}, // U+556B 啫
 };
 static_assert(std::size(Rows5508) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5508 = AppendBlock<Rows5508>;
+constexpr LoaderBlock AddReadings5508 = Rows5508;
 
 // U+556C..U+55CF
 constexpr ReadingRowText Rows556C[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows556C[] = {
     {{L"chā", L"Chā", L"CHĀ", L"ㄔㄚ"}, {"12", "CHA1,12;"}}, // U+55CF 嗏
 };
 static_assert(std::size(Rows556C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings556C = AppendBlock<Rows556C>;
+constexpr LoaderBlock AddReadings556C = Rows556C;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows55D0[] = {
     {{L"kuì", L"Kuì", L"KUÌ", L"ㄎㄨㄟˋ"}, {"15", "KUI4,15;"}}, // U+5633 嘳
 };
 static_assert(std::size(Rows55D0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings55D0 = AppendBlock<Rows55D0>;
+constexpr LoaderBlock AddReadings55D0 = Rows55D0;
 
 // U+5634..U+5697
 constexpr ReadingRowText Rows5634[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows5634[] = {
     {{L"bó", L"Bó", L"BÓ", L"ㄅㄛˊ"}, {"18", "BO2,18;"}}, // U+5697 嚗
 };
 static_assert(std::size(Rows5634) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5634 = AppendBlock<Rows5634>;
+constexpr LoaderBlock AddReadings5634 = Rows5634;
 
 // U+5698..U+56FB
 constexpr ReadingRowText Rows5698[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows5698[] = {
     {{L"guó", L"Guó", L"GUÓ", L"ㄍㄨㄛˊ"}, {"8", "GUO2,08;"}}, // U+56FB 囻
 };
 static_assert(std::size(Rows5698) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5698 = AppendBlock<Rows5698>;
+constexpr LoaderBlock AddReadings5698 = Rows5698;
 
 // U+56FC..U+575F
 constexpr ReadingRowText Rows56FC[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows56FC[] = {
     {{L"fén", L"Fén", L"FÉN", L"ㄈㄣˊ"}, {"7", "FEN2,07;"}}, // U+575F 坟
 };
 static_assert(std::size(Rows56FC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings56FC = AppendBlock<Rows56FC>;
+constexpr LoaderBlock AddReadings56FC = Rows56FC;
 
 // U+5760..U+57C3
 constexpr ReadingRowText Rows5760[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows5760[] = {
     {{L"āi", L"Āi", L"ĀI", L"ㄞ"}, {"10", "AI1,10;"}}, // U+57C3 埃
 };
 static_assert(std::size(Rows5760) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5760 = AppendBlock<Rows5760>;
+constexpr LoaderBlock AddReadings5760 = Rows5760;
 
 // U+57C4..U+5827
 constexpr ReadingRowText Rows57C4[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows57C4[] = {
     {{L"ruán", L"Ruán", L"RUÁN", L"ㄖㄨㄢˊ"}, {"12", "RUAN2,12;"}}, // U+5827 堧
 };
 static_assert(std::size(Rows57C4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings57C4 = AppendBlock<Rows57C4>;
+constexpr LoaderBlock AddReadings57C4 = Rows57C4;
 
 // U+5828..U+588B
 constexpr ReadingRowText Rows5828[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows5828[] = {
     {{L"chěn", L"Chěn", L"CHĚN", L"ㄔㄣˇ"}, {"14", "CHEN3,14;"}}, // U+588B 墋
 };
 static_assert(std::size(Rows5828) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5828 = AppendBlock<Rows5828>;
+constexpr LoaderBlock AddReadings5828 = Rows5828;
 
 // U+588C..U+58EF
 constexpr ReadingRowText Rows588C[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows588C[] = {
     {{L"zhuàng", L"Zhuàng", L"ZHUÀNG", L"ㄓㄨㄤˋ"}, {"7", "ZHUANG4,07;"}}, // U+58EF 壯
 };
 static_assert(std::size(Rows588C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings588C = AppendBlock<Rows588C>;
+constexpr LoaderBlock AddReadings588C = Rows588C;
 
 // U+58F0..U+5953
 constexpr ReadingRowText Rows58F0[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows58F0[] = {
     {{L"shē", L"Shē", L"SHĒ", L"ㄓㄚ"}, {"9", "SHE1,09;"}}, // U+5953 奓
 };
 static_assert(std::size(Rows58F0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings58F0 = AppendBlock<Rows58F0>;
+constexpr LoaderBlock AddReadings58F0 = Rows58F0;
 
 // U+5954..U+59B7
 constexpr ReadingRowText Rows5954[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows5954[] = {
     {{L"zhí", L"Zhí", L"ZHÍ", L"ㄓˊ"}, {"8", "ZHI2,08;"}}, // U+59B7 妷
 };
 static_assert(std::size(Rows5954) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5954 = AppendBlock<Rows5954>;
+constexpr LoaderBlock AddReadings5954 = Rows5954;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows59B8[] = {
     {{L"yú", L"Yú", L"YÚ", L"ㄩˊ"}, {"10", "YU2,10;"}}, // U+5A1B 娛
 };
 static_assert(std::size(Rows59B8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings59B8 = AppendBlock<Rows59B8>;
+constexpr LoaderBlock AddReadings59B8 = Rows59B8;
 
 // U+5A1C..U+5A7F
 constexpr ReadingRowText Rows5A1C[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows5A1C[] = {
     {{L"xù", L"Xù", L"XÙ", L"ㄒㄩˋ"}, {"12", "XU4,12;"}}, // U+5A7F 婿
 };
 static_assert(std::size(Rows5A1C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5A1C = AppendBlock<Rows5A1C>;
+constexpr LoaderBlock AddReadings5A1C = Rows5A1C;
 
 // U+5A80..U+5AE3
 constexpr ReadingRowText Rows5A80[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows5A80[] = {
     {{L"yān", L"Yān", L"YĀN", L"ㄧㄢ"}, {"14", "YAN1,14;"}}, // U+5AE3 嫣
 };
 static_assert(std::size(Rows5A80) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5A80 = AppendBlock<Rows5A80>;
+constexpr LoaderBlock AddReadings5A80 = Rows5A80;
 
 // U+5AE4..U+5B47
 constexpr ReadingRowText Rows5AE4[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows5AE4[] = {
     {{L"shuāng", L"Shuāng", L"SHUĀNG", L"ㄕㄨㄤ"}, {"21", "SHUANG1,21;"}}, // U+5B47 孇
 };
 static_assert(std::size(Rows5AE4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5AE4 = AppendBlock<Rows5AE4>;
+constexpr LoaderBlock AddReadings5AE4 = Rows5AE4;
 
 // U+5B48..U+5BAB
 constexpr ReadingRowText Rows5B48[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows5B48[] = {
     {{L"gōng", L"Gōng", L"GŌNG", L"ㄍㄨㄥ"}, {"9", "GONG1,09;"}}, // U+5BAB 宫
 };
 static_assert(std::size(Rows5B48) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5B48 = AppendBlock<Rows5B48>;
+constexpr LoaderBlock AddReadings5B48 = Rows5B48;
 
 // U+5BAC..U+5C0F
 constexpr ReadingRowText Rows5BAC[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows5BAC[] = {
     {{L"xiǎo", L"Xiǎo", L"XIǍO", L"ㄒㄧㄠˇ"}, {"3", "XIAO3,03;"}}, // U+5C0F 小
 };
 static_assert(std::size(Rows5BAC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5BAC = AppendBlock<Rows5BAC>;
+constexpr LoaderBlock AddReadings5BAC = Rows5BAC;
 
 // U+5C10..U+5C73
 constexpr ReadingRowText Rows5C10[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows5C10[] = {
     {{L"xiān", L"Xiān", L"XIĀN", L"ㄒㄧㄢ"}, {"5", "XIAN1,05;"}}, // U+5C73 屳
 };
 static_assert(std::size(Rows5C10) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5C10 = AppendBlock<Rows5C10>;
+constexpr LoaderBlock AddReadings5C10 = Rows5C10;
 
 // U+5C74..U+5CD7
 constexpr ReadingRowText Rows5C74[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows5C74[] = {
     {{L"wéi", L"Wéi", L"WÉI", L"ㄨㄟˊ"}, {"9", "WEI2,09;"}}, // U+5CD7 峗
 };
 static_assert(std::size(Rows5C74) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5C74 = AppendBlock<Rows5C74>;
+constexpr LoaderBlock AddReadings5C74 = Rows5C74;
 
 // U+5CD8..U+5D3B
 constexpr ReadingRowText Rows5CD8[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows5CD8[] = {
     {{L"zhì", L"Zhì", L"ZHÌ", L"ㄕˋ"}, {"12", "ZHI4,12;"}}, // U+5D3B 崻
 };
 static_assert(std::size(Rows5CD8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5CD8 = AppendBlock<Rows5CD8>;
+constexpr LoaderBlock AddReadings5CD8 = Rows5CD8;
 
 // U+5D3C..U+5D9F
 constexpr ReadingRowText Rows5D3C[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows5D3C[] = {
     {{L"zūn", L"Zūn", L"ZŪN", L"ㄗㄨㄣ"}, {"15", "ZUN1,15;"}}, // U+5D9F 嶟
 };
 static_assert(std::size(Rows5D3C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5D3C = AppendBlock<Rows5D3C>;
+constexpr LoaderBlock AddReadings5D3C = Rows5D3C;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows5DA0[] = {
     {{L"bù", L"Bù", L"BÙ", L"ㄅㄨˋ"}, {"5", "BU4,05;"}}, // U+5E03 布
 };
 static_assert(std::size(Rows5DA0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5DA0 = AppendBlock<Rows5DA0>;
+constexpr LoaderBlock AddReadings5DA0 = Rows5DA0;
 
 // U+5E04..U+5E67
 constexpr ReadingRowText Rows5E04[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows5E04[] = {
     {{L"qiāo", L"Qiāo", L"QIĀO", L"ㄑㄧㄠ"}, {"16", "QIAO1,16;"}}, // U+5E67 幧
 };
 static_assert(std::size(Rows5E04) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5E04 = AppendBlock<Rows5E04>;
+constexpr LoaderBlock AddReadings5E04 = Rows5E04;
 
 // U+5E68..U+5ECB
 constexpr ReadingRowText Rows5E68[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows5E68[] = {
     {{L"sōu", L"Sōu", L"SŌU", L"ㄙㄡ"}, {"12", "SOU1,12;"}}, // U+5ECB 廋
 };
 static_assert(std::size(Rows5E68) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5E68 = AppendBlock<Rows5E68>;
+constexpr LoaderBlock AddReadings5E68 = Rows5E68;
 
 // U+5ECC..U+5F2F
 constexpr ReadingRowText Rows5ECC[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows5ECC[] = {
     {{L"wān", L"Wān", L"WĀN", L"ㄨㄢ"}, {"9", "WAN1,09;"}}, // U+5F2F 弯
 };
 static_assert(std::size(Rows5ECC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5ECC = AppendBlock<Rows5ECC>;
+constexpr LoaderBlock AddReadings5ECC = Rows5ECC;
 
 // U+5F30..U+5F93
 constexpr ReadingRowText Rows5F30[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows5F30[] = {
     {{L"cóng", L"Cóng", L"CÓNG", L"ㄘㄨㄥˊ"}, {"10", "CONG2,10;"}}, // U+5F93 従
 };
 static_assert(std::size(Rows5F30) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5F30 = AppendBlock<Rows5F30>;
+constexpr LoaderBlock AddReadings5F30 = Rows5F30;
 
 // U+5F94..U+5FF7
 constexpr ReadingRowText Rows5F94[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows5F94[] = {
     {{L"xiōng", L"Xiōng", L"XIŌNG", L"ㄒㄩㄥ"}, {"7", "XIONG1,07;"}}, // U+5FF7 忷
 };
 static_assert(std::size(Rows5F94) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5F94 = AppendBlock<Rows5F94>;
+constexpr LoaderBlock AddReadings5F94 = Rows5F94;
 
 // U+5FF8..U+605B
 constexpr ReadingRowText Rows5FF8[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows5FF8[] = {
     {{L"huí", L"Huí", L"HUÍ", L"ㄏㄨㄟˊ"}, {"9", "HUI2,09;"}}, // U+605B 恛
 };
 static_assert(std::size(Rows5FF8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings5FF8 = AppendBlock<Rows5FF8>;
+constexpr LoaderBlock AddReadings5FF8 = Rows5FF8;
 
 // U+605C..U+60BF
 constexpr ReadingRowText Rows605C[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows605C[] = {
     {{L"tiǎn", L"Tiǎn", L"TIǍN", L"ㄊㄧㄢˇ"}, {"11", "TIAN3,11;"}}, // U+60BF 悿
 };
 static_assert(std::size(Rows605C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings605C = AppendBlock<Rows605C>;
+constexpr LoaderBlock AddReadings605C = Rows605C;
 
 // U+60C0..U+6123
 constexpr ReadingRowText Rows60C0[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows60C0[] = {
     {{L"lèng", L"Lèng", L"LÈNG", L"ㄌㄥˋ"}, {"12", "LENG4,12;"}}, // U+6123 愣
 };
 static_assert(std::size(Rows60C0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings60C0 = AppendBlock<Rows60C0>;
+constexpr LoaderBlock AddReadings60C0 = Rows60C0;
 
 // U+6124..U+6187
 constexpr ReadingRowText Rows6124[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows6124[] = {
     {{L"qì", L"Qì", L"QÌ", L"ㄑㄧˋ"}, {"15", "QI4,15;"}}, // U+6187 憇
 };
 static_assert(std::size(Rows6124) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6124 = AppendBlock<Rows6124>;
+constexpr LoaderBlock AddReadings6124 = Rows6124;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows6188[] = {
     {{L"zhì", L"Zhì", L"ZHÌ", L"ㄓˋ"}, {"18", "ZHI4,18;"}}, // U+61EB 懫
 };
 static_assert(std::size(Rows6188) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6188 = AppendBlock<Rows6188>;
+constexpr LoaderBlock AddReadings6188 = Rows6188;
 
 // U+61EC..U+624F
 constexpr ReadingRowText Rows61EC[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows61EC[] = {
     {{L"qiú", L"Qiú", L"QIÚ", L"ㄑㄧㄡˊ"}, {"5", "QIU2,05;"}}, // U+624F 扏
 };
 static_assert(std::size(Rows61EC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings61EC = AppendBlock<Rows61EC>;
+constexpr LoaderBlock AddReadings61EC = Rows61EC;
 
 // U+6250..U+62B3
 constexpr ReadingRowText Rows6250[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows6250[] = {
     {{L"nǐ", L"Nǐ", L"NǏ", L"ㄋㄧˊ"}, {"8", "NI3,08;"}}, // U+62B3 抳
 };
 static_assert(std::size(Rows6250) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6250 = AppendBlock<Rows6250>;
+constexpr LoaderBlock AddReadings6250 = Rows6250;
 
 // U+62B4..U+6317
 constexpr ReadingRowText Rows62B4[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows62B4[] = {
     {{L"jué", L"Jué", L"JUÉ", L"ㄐㄩㄝˊ"}, {"9", "JUE2,09;"}}, // U+6317 挗
 };
 static_assert(std::size(Rows62B4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings62B4 = AppendBlock<Rows62B4>;
+constexpr LoaderBlock AddReadings62B4 = Rows62B4;
 
 // U+6318..U+637B
 constexpr ReadingRowText Rows6318[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows6318[] = {
     {{L"niǎn", L"Niǎn", L"NIǍN", L"ㄋㄧㄢˇ"}, {"11", "NIAN3,11;"}}, // U+637B 捻
 };
 static_assert(std::size(Rows6318) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6318 = AppendBlock<Rows6318>;
+constexpr LoaderBlock AddReadings6318 = Rows6318;
 
 // U+637C..U+63DF
 constexpr ReadingRowText Rows637C[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows637C[] = {
     {{L"xū", L"Xū", L"XŪ", L"ㄒㄩ"}, {"12", "XU1,12;"}}, // U+63DF 揟
 };
 static_assert(std::size(Rows637C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings637C = AppendBlock<Rows637C>;
+constexpr LoaderBlock AddReadings637C = Rows637C;
 
 // U+63E0..U+6443
 constexpr ReadingRowText Rows63E0[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows63E0[] = {
     {{L"gāng", L"Gāng", L"GĀNG", L"ㄍㄤ"}, {"13", "GANG1,13;"}}, // U+6443 摃
 };
 static_assert(std::size(Rows63E0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings63E0 = AppendBlock<Rows63E0>;
+constexpr LoaderBlock AddReadings63E0 = Rows63E0;
 
 // U+6444..U+64A7
 constexpr ReadingRowText Rows6444[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows6444[] = {
     {{L"juē", L"Juē", L"JUĒ", L"ㄐㄩㄝ"}, {"15", "JUE1,15;"}}, // U+64A7 撧
 };
 static_assert(std::size(Rows6444) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6444 = AppendBlock<Rows6444>;
+constexpr LoaderBlock AddReadings6444 = Rows6444;
 
 // U+64A8..U+650B
 constexpr ReadingRowText Rows64A8[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows64A8[] = {
     {{L"là", L"Là", L"LÀ", L"ㄌㄚˋ"}, {"19", "LA4,19;"}}, // U+650B 攋
 };
 static_assert(std::size(Rows64A8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings64A8 = AppendBlock<Rows64A8>;
+constexpr LoaderBlock AddReadings64A8 = Rows64A8;
 
 // U+650C..U+656F
 constexpr ReadingRowText Rows650C[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows650C[] = {
     {{L"mǐn", L"Mǐn", L"MǏN", L"ㄇㄧㄣˇ"}, {"13", "MIN3,13;"}}, // U+656F 敯
 };
 static_assert(std::size(Rows650C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings650C = AppendBlock<Rows650C>;
+constexpr LoaderBlock AddReadings650C = Rows650C;
 
 } // namespace
 

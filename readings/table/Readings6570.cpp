@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows6570[] = {
     {{L"shāo", L"Shāo", L"SHĀO", L"ㄕㄠ"}, {"13", "SHAO1,13;"}}, // U+65D3 旓
 };
 static_assert(std::size(Rows6570) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6570 = AppendBlock<Rows6570>;
+constexpr LoaderBlock AddReadings6570 = Rows6570;
 
 // U+65D4..U+6637
 constexpr ReadingRowText Rows65D4[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows65D4[] = {
     {{L"wēn", L"Wēn", L"WĒN", L"ㄨㄣ"}, {"9", "WEN1,09;"}}, // U+6637 昷
 };
 static_assert(std::size(Rows65D4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings65D4 = AppendBlock<Rows65D4>;
+constexpr LoaderBlock AddReadings65D4 = Rows65D4;
 
 // U+6638..U+669B
 constexpr ReadingRowText Rows6638[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows6638[] = {
     {{L"suǒ", L"Suǒ", L"SUǑ", L"ㄙㄨㄛˇ"}, {"13", "SUO3,13;"}}, // U+669B 暛
 };
 static_assert(std::size(Rows6638) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6638 = AppendBlock<Rows6638>;
+constexpr LoaderBlock AddReadings6638 = Rows6638;
 
 // U+669C..U+66FF
 constexpr ReadingRowText Rows669C[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows669C[] = {
     {{L"tì", L"Tì", L"TÌ", L"ㄊㄧˋ"}, {"12", "TI4,12;"}}, // U+66FF 替
 };
 static_assert(std::size(Rows669C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings669C = AppendBlock<Rows669C>;
+constexpr LoaderBlock AddReadings669C = Rows669C;
 
 // U+6700..U+6763
 constexpr ReadingRowText Rows6700[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows6700[] = {
     {{L"mián", L"Mián", L"MIÁN", L"ㄇㄧㄢˊ"}, {"7", "MIAN2,07;"}}, // U+6763 杣
 };
 static_assert(std::size(Rows6700) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6700 = AppendBlock<Rows6700>;
+constexpr LoaderBlock AddReadings6700 = Rows6700;
 
 // U+6764..U+67C7
 constexpr ReadingRowText Rows6764[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows6764[] = {
     {{L"hé", L"Hé", L"HÉ", L"ㄏㄜˊ"}, {"9", "HE2,09;"}}, // U+67C7 柇
 };
 static_assert(std::size(Rows6764) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6764 = AppendBlock<Rows6764>;
+constexpr LoaderBlock AddReadings6764 = Rows6764;
 
 // U+67C8..U+682B
 constexpr ReadingRowText Rows67C8[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows67C8[] = {
     {{L"jiàn", L"Jiàn", L"JIÀN", L"ㄐㄧㄢˋ"}, {"10", "JIAN4,10;"}}, // U+682B 栫
 };
 static_assert(std::size(Rows67C8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings67C8 = AppendBlock<Rows67C8>;
+constexpr LoaderBlock AddReadings67C8 = Rows67C8;
 
 // U+682C..U+688F
 constexpr ReadingRowText Rows682C[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows682C[] = {
     {{L"gù", L"Gù", L"GÙ", L"ㄍㄨˋ"}, {"11", "GU4,11;"}}, // U+688F 梏
 };
 static_assert(std::size(Rows682C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings682C = AppendBlock<Rows682C>;
+constexpr LoaderBlock AddReadings682C = Rows682C;
 
 // U+6890..U+68F3
 constexpr ReadingRowText Rows6890[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows6890[] = {
     {{L"zhuō", L"Zhuō", L"ZHUŌ", L"ㄓㄨㄛ"}, {"12", "ZHUO1,12;"}}, // U+68F3 棳
 };
 static_assert(std::size(Rows6890) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6890 = AppendBlock<Rows6890>;
+constexpr LoaderBlock AddReadings6890 = Rows6890;
 
 // U+68F4..U+6957
 constexpr ReadingRowText Rows68F4[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows68F4[] = {
     {{L"jiàn", L"Jiàn", L"JIÀN", L"ㄐㄧㄢˋ"}, {"12", "JIAN4,12;"}}, // U+6957 楗
 };
 static_assert(std::size(Rows68F4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings68F4 = AppendBlock<Rows68F4>;
+constexpr LoaderBlock AddReadings68F4 = Rows68F4;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows6958[] = {
     {{L"tà", L"Tà", L"TÀ", L"ㄊㄚˋ"}, {"14", "TA4,14;"}}, // U+69BB 榻
 };
 static_assert(std::size(Rows6958) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6958 = AppendBlock<Rows6958>;
+constexpr LoaderBlock AddReadings6958 = Rows6958;
 
 // U+69BC..U+6A1F
 constexpr ReadingRowText Rows69BC[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows69BC[] = {
     {{L"zhāng", L"Zhāng", L"ZHĀNG", L"ㄓㄤ"}, {"15", "ZHANG1,15;"}}, // U+6A1F 樟
 };
 static_assert(std::size(Rows69BC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings69BC = AppendBlock<Rows69BC>;
+constexpr LoaderBlock AddReadings69BC = Rows69BC;
 
 // U+6A20..U+6A83
 constexpr ReadingRowText Rows6A20[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows6A20[] = {
     {{L"yǐn", L"Yǐn", L"YǏN", L"ㄧㄣˇ"}, {"16", "YIN3,16;"}}, // U+6A83 檃
 };
 static_assert(std::size(Rows6A20) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6A20 = AppendBlock<Rows6A20>;
+constexpr LoaderBlock AddReadings6A20 = Rows6A20;
 
 // U+6A84..U+6AE7
 constexpr ReadingRowText Rows6A84[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows6A84[] = {
     {{L"zhū", L"Zhū", L"ZHŪ", L"ㄓㄨ"}, {"19", "ZHU1,19;"}}, // U+6AE7 櫧
 };
 static_assert(std::size(Rows6A84) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6A84 = AppendBlock<Rows6A84>;
+constexpr LoaderBlock AddReadings6A84 = Rows6A84;
 
 // U+6AE8..U+6B4B
 constexpr ReadingRowText Rows6AE8[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows6AE8[] = {
     {{L"yē", L"Yē", L"YĒ", L"ㄧㄝ"}, {"14", "YE1,14;"}}, // U+6B4B 歋
 };
 static_assert(std::size(Rows6AE8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6AE8 = AppendBlock<Rows6AE8>;
+constexpr LoaderBlock AddReadings6AE8 = Rows6AE8;
 
 // U+6B4C..U+6BAF
 constexpr ReadingRowText Rows6B4C[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows6B4C[] = {
     {{L"bìn", L"Bìn", L"BÌN", L"ㄅㄧㄣˋ"}, {"18", "BIN4,18;"}}, // U+6BAF 殯
 };
 static_assert(std::size(Rows6B4C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6B4C = AppendBlock<Rows6B4C>;
+constexpr LoaderBlock AddReadings6B4C = Rows6B4C;
 
 // U+6BB0..U+6C13
 constexpr ReadingRowText Rows6BB0[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows6BB0[] = {
     {{L"méng", L"Méng", L"MÉNG", L"ㄇㄥˊ"}, {"8", "MENG2,08;"}}, // U+6C13 氓
 };
 static_assert(std::size(Rows6BB0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6BB0 = AppendBlock<Rows6BB0>;
+constexpr LoaderBlock AddReadings6BB0 = Rows6BB0;
 
 // U+6C14..U+6C77
 constexpr ReadingRowText Rows6C14[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows6C14[] = {
     {{L"zhōng", L"Zhōng", L"ZHŌNG", L"ㄓㄨㄥ"}, {"6", "ZHONG1,06;"}}, // U+6C77 汷
 };
 static_assert(std::size(Rows6C14) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6C14 = AppendBlock<Rows6C14>;
+constexpr LoaderBlock AddReadings6C14 = Rows6C14;
 
 // U+6C78..U+6CDB
 constexpr ReadingRowText Rows6C78[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows6C78[] = {
     {{L"fàn", L"Fàn", L"FÀN", L"ㄈㄢˋ"}, {"7", "FAN4,07;"}}, // U+6CDB 泛
 };
 static_assert(std::size(Rows6C78) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6C78 = AppendBlock<Rows6C78>;
+constexpr LoaderBlock AddReadings6C78 = Rows6C78;
 
 // U+6CDC..U+6D3F
 constexpr ReadingRowText Rows6CDC[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows6CDC[] = {
     {{L"wū", L"Wū", L"WŪ", L"ㄨ"}, {"9", "WU1,09;"}}, // U+6D3F 洿
 };
 static_assert(std::size(Rows6CDC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6CDC = AppendBlock<Rows6CDC>;
+constexpr LoaderBlock AddReadings6CDC = Rows6CDC;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows6D40[] = {
     {{L"huàn", L"Huàn", L"HUÀN", L"ㄏㄨㄢˋ"}, {"10", "HUAN4,10;"}}, // U+6DA3 涣
 };
 static_assert(std::size(Rows6D40) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6D40 = AppendBlock<Rows6D40>;
+constexpr LoaderBlock AddReadings6D40 = Rows6D40;
 
 // U+6DA4..U+6E07
 constexpr ReadingRowText Rows6DA4[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows6DA4[] = {
     {{L"kě", L"Kě", L"KĚ", L"ㄎㄜˇ"}, {"11", "KE3,11;"}}, // U+6E07 渇
 };
 static_assert(std::size(Rows6DA4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6DA4 = AppendBlock<Rows6DA4>;
+constexpr LoaderBlock AddReadings6DA4 = Rows6DA4;
 
 // U+6E08..U+6E6B
 constexpr ReadingRowText Rows6E08[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows6E08[] = {
     {{L"qiū", L"Qiū", L"QIŪ", L"ㄑㄧㄡ"}, {"12", "QIU1,12;"}}, // U+6E6B 湫
 };
 static_assert(std::size(Rows6E08) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6E08 = AppendBlock<Rows6E08>;
+constexpr LoaderBlock AddReadings6E08 = Rows6E08;
 
 // U+6E6C..U+6ECF
 constexpr ReadingRowText Rows6E6C[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows6E6C[] = {
     {{L"fǔ", L"Fǔ", L"FǓ", L"ㄈㄨˇ"}, {"13", "FU3,13;"}}, // U+6ECF 滏
 };
 static_assert(std::size(Rows6E6C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6E6C = AppendBlock<Rows6E6C>;
+constexpr LoaderBlock AddReadings6E6C = Rows6E6C;
 
 // U+6ED0..U+6F33
 constexpr ReadingRowText Rows6ED0[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows6ED0[] = {
     {{L"zhāng", L"Zhāng", L"ZHĀNG", L"ㄓㄤ"}, {"14", "ZHANG1,14;"}}, // U+6F33 漳
 };
 static_assert(std::size(Rows6ED0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6ED0 = AppendBlock<Rows6ED0>;
+constexpr LoaderBlock AddReadings6ED0 = Rows6ED0;
 
 // U+6F34..U+6F97
 constexpr ReadingRowText Rows6F34[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows6F34[] = {
     {{L"jiàn", L"Jiàn", L"JIÀN", L"ㄐㄧㄢˋ"}, {"15", "JIAN4,15;"}}, // U+6F97 澗
 };
 static_assert(std::size(Rows6F34) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6F34 = AppendBlock<Rows6F34>;
+constexpr LoaderBlock AddReadings6F34 = Rows6F34;
 
 // U+6F98..U+6FFB
 constexpr ReadingRowText Rows6F98[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows6F98[] = {
     {{L"wěi", L"Wěi", L"WĚI", L"ㄨㄟˇ"}, {"17", "WEI3,17;"}}, // U+6FFB 濻
 };
 static_assert(std::size(Rows6F98) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6F98 = AppendBlock<Rows6F98>;
+constexpr LoaderBlock AddReadings6F98 = Rows6F98;
 
 // U+6FFC..U+705F
 constexpr ReadingRowText Rows6FFC[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows6FFC[] = {
     {{L"zhú", L"Zhú", L"ZHÚ", L"ㄓㄨˊ"}, {"24", "ZHU2,24;"}}, // U+705F 灟
 };
 static_assert(std::size(Rows6FFC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings6FFC = AppendBlock<Rows6FFC>;
+constexpr LoaderBlock AddReadings6FFC = Rows6FFC;
 
 // U+7060..U+70C3
 constexpr ReadingRowText Rows7060[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows7060[] = {
     {{L"tīng", L"Tīng", L"TĪNG", L"ㄊㄧㄥ"}, {"9", "TING1,09;"}}, // U+70C3 烃
 };
 static_assert(std::size(Rows7060) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7060 = AppendBlock<Rows7060>;
+constexpr LoaderBlock AddReadings7060 = Rows7060;
 
 // U+70C4..U+7127
 constexpr ReadingRowText Rows70C4[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows70C4[] = {
     {{L"zǒng", L"Zǒng", L"ZǑNG", L"ㄘㄨㄥ"}, {"12", "ZONG3,12;"}}, // U+7127 焧
 };
 static_assert(std::size(Rows70C4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings70C4 = AppendBlock<Rows70C4>;
+constexpr LoaderBlock AddReadings70C4 = Rows70C4;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows7128[] = {
     {{L"xióng", L"Xióng", L"XIÓNG", L"ㄒㄩㄥˊ"}, {"14", "XIONG2,14;"}}, // U+718B 熋
 };
 static_assert(std::size(Rows7128) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7128 = AppendBlock<Rows7128>;
+constexpr LoaderBlock AddReadings7128 = Rows7128;
 
 // U+718C..U+71EF
 constexpr ReadingRowText Rows718C[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows718C[] = {
     {{L"líng", L"Líng", L"LÍNG", L"ㄌㄧㄥˊ"}, {"17", "LING2,17;"}}, // U+71EF 燯
 };
 static_assert(std::size(Rows718C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings718C = AppendBlock<Rows718C>;
+constexpr LoaderBlock AddReadings718C = Rows718C;
 
 // U+71F0..U+7253
 constexpr ReadingRowText Rows71F0[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows71F0[] = {
     {{L"bǎng", L"Bǎng", L"BǍNG", L"ㄅㄤˇ"}, {"14", "BANG3,14;"}}, // U+7253 牓
 };
 static_assert(std::size(Rows71F0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings71F0 = AppendBlock<Rows71F0>;
+constexpr LoaderBlock AddReadings71F0 = Rows71F0;
 
 // U+7254..U+72B7
 constexpr ReadingRowText Rows7254[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows7254[] = {
     {{L"guǎng", L"Guǎng", L"GUǍNG", L"ㄍㄨㄤˇ"}, {"6", "GUANG3,06;"}}, // U+72B7 犷
 };
 static_assert(std::size(Rows7254) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7254 = AppendBlock<Rows7254>;
+constexpr LoaderBlock AddReadings7254 = Rows7254;
 
 // U+72B8..U+731B
 constexpr ReadingRowText Rows72B8[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows72B8[] = {
     {{L"měng", L"Měng", L"MĚNG", L"ㄇㄥˇ"}, {"11", "MENG3,11;"}}, // U+731B 猛
 };
 static_assert(std::size(Rows72B8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings72B8 = AppendBlock<Rows72B8>;
+constexpr LoaderBlock AddReadings72B8 = Rows72B8;
 
 // U+731C..U+737F
 constexpr ReadingRowText Rows731C[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows731C[] = {
     {{L"náo", L"Náo", L"NÁO", L"ㄋㄠˊ"}, {"22", "NAO2,22;"}}, // U+737F 獿
 };
 static_assert(std::size(Rows731C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings731C = AppendBlock<Rows731C>;
+constexpr LoaderBlock AddReadings731C = Rows731C;
 
 // U+7380..U+73E3
 constexpr ReadingRowText Rows7380[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows7380[] = {
     {{L"xún", L"Xún", L"XÚN", L"ㄒㄩㄣˊ"}, {"10", "XUN2,10;"}}, // U+73E3 珣
 };
 static_assert(std::size(Rows7380) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7380 = AppendBlock<Rows7380>;
+constexpr LoaderBlock AddReadings7380 = Rows7380;
 
 // U+73E4..U+7447
 constexpr ReadingRowText Rows73E4[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows73E4[] = {
     {{L"dài", L"Dài", L"DÀI", L"ㄉㄞˋ"}, {"13", "DAI4,13;"}}, // U+7447 瑇
 };
 static_assert(std::size(Rows73E4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings73E4 = AppendBlock<Rows73E4>;
+constexpr LoaderBlock AddReadings73E4 = Rows73E4;
 
 // U+7448..U+74AB
 constexpr ReadingRowText Rows7448[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows7448[] = {
     {{L"dāng", L"Dāng", L"DĀNG", L"ㄉㄤ"}, {"17", "DANG1,17;"}}, // U+74AB 璫
 };
 static_assert(std::size(Rows7448) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7448 = AppendBlock<Rows7448>;
+constexpr LoaderBlock AddReadings7448 = Rows7448;
 
 // U+74AC..U+750F
 constexpr ReadingRowText Rows74AC[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows74AC[] = {
     {{L"bèng", L"Bèng", L"BÈNG", L"ㄅㄥˋ"}, {"16", "BENG4,16;"}}, // U+750F 甏
 };
 static_assert(std::size(Rows74AC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings74AC = AppendBlock<Rows74AC>;
+constexpr LoaderBlock AddReadings74AC = Rows74AC;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows7510[] = {
     {{L"dié", L"Dié", L"DIÉ", L"ㄉㄧㄝˊ"}, {"12", "DIE2,12;"}}, // U+7573 畳
 };
 static_assert(std::size(Rows7510) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7510 = AppendBlock<Rows7510>;
+constexpr LoaderBlock AddReadings7510 = Rows7510;
 
 // U+7574..U+75D7
 constexpr ReadingRowText Rows7574[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows7574[] = {
     {{L"mèi", L"Mèi", L"MÈI", L"ㄇㄟˋ"}, {"12", "MEI4,12;"}}, // U+75D7 痗
 };
 static_assert(std::size(Rows7574) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7574 = AppendBlock<Rows7574>;
+constexpr LoaderBlock AddReadings7574 = Rows7574;
 
 // U+75D8..U+763B
 constexpr ReadingRowText Rows75D8[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows75D8[] = {
     {{L"lòu", L"Lòu", L"LÒU", L"ㄌㄡˋ"}, {"16", "LOU4,16;"}}, // U+763B 瘻
 };
 static_assert(std::size(Rows75D8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings75D8 = AppendBlock<Rows75D8>;
+constexpr LoaderBlock AddReadings75D8 = Rows75D8;
 
 // U+763C..U+769F
 constexpr ReadingRowText Rows763C[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows763C[] = {
     {{L"zé", L"Zé", L"ZÉ", L"ㄗㄜˊ"}, {"16", "ZE2,16;"}}, // U+769F 皟
 };
 static_assert(std::size(Rows763C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings763C = AppendBlock<Rows763C>;
+constexpr LoaderBlock AddReadings763C = Rows763C;
 
 // U+76A0..U+7703
 constexpr ReadingRowText Rows76A0[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows76A0[] = {
     {{L"yún", L"Yún", L"YÚN", L"ㄩㄣˊ"}, {"9", "YUN2,09;"}}, // U+7703 眃
 };
 static_assert(std::size(Rows76A0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings76A0 = AppendBlock<Rows76A0>;
+constexpr LoaderBlock AddReadings76A0 = Rows76A0;
 
 // U+7704..U+7767
 constexpr ReadingRowText Rows7704[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows7704[] = {
     {{L"hūn", L"Hūn", L"HŪN", L"ㄏㄨㄣ"}, {"13", "HUN1,13;"}}, // U+7767 睧
 };
 static_assert(std::size(Rows7704) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7704 = AppendBlock<Rows7704>;
+constexpr LoaderBlock AddReadings7704 = Rows7704;
 
 // U+7768..U+77CB
 constexpr ReadingRowText Rows7768[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows7768[] = {
     {{L"lěi", L"Lěi", L"LĚI", L"·ㄌㄟ"}, {"19", "LEI3,19;"}}, // U+77CB 矋
 };
 static_assert(std::size(Rows7768) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7768 = AppendBlock<Rows7768>;
+constexpr LoaderBlock AddReadings7768 = Rows7768;
 
 // U+77CC..U+782F
 constexpr ReadingRowText Rows77CC[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows77CC[] = {
     {{L"pīng", L"Pīng", L"PĪNG", L"ㄆㄧㄥ"}, {"10", "PING1,10;"}}, // U+782F 砯
 };
 static_assert(std::size(Rows77CC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings77CC = AppendBlock<Rows77CC>;
+constexpr LoaderBlock AddReadings77CC = Rows77CC;
 
 // U+7830..U+7893
 constexpr ReadingRowText Rows7830[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows7830[] = {
     {{L"duì", L"Duì", L"DUÌ", L"ㄉㄨㄟˋ"}, {"13", "DUI4,13;"}}, // U+7893 碓
 };
 static_assert(std::size(Rows7830) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7830 = AppendBlock<Rows7830>;
+constexpr LoaderBlock AddReadings7830 = Rows7830;
 
 // U+7894..U+78F7
 constexpr ReadingRowText Rows7894[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows7894[] = {
     {{L"lín", L"Lín", L"LÍN", L"ㄌㄧㄣˊ"}, {"17", "LIN2,17;"}}, // U+78F7 磷
 };
 static_assert(std::size(Rows7894) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7894 = AppendBlock<Rows7894>;
+constexpr LoaderBlock AddReadings7894 = Rows7894;
 
 } // namespace
 

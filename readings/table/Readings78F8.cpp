@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows78F8[] = {
     {{L"qū", L"Qū", L"QŪ", L"ㄑㄩ"}, {"9", "QU1,09;"}}, // U+795B 祛
 };
 static_assert(std::size(Rows78F8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings78F8 = AppendBlock<Rows78F8>;
+constexpr LoaderBlock AddReadings78F8 = Rows78F8;
 
 // U+795C..U+79BF
 constexpr ReadingRowText Rows795C[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows795C[] = {
     {{L"tū", L"Tū", L"TŪ", L"ㄊㄨ"}, {"7", "TU1,07;"}}, // U+79BF 禿
 };
 static_assert(std::size(Rows795C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings795C = AppendBlock<Rows795C>;
+constexpr LoaderBlock AddReadings795C = Rows795C;
 
 // U+79C0..U+7A23
 constexpr ReadingRowText Rows79C0[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows79C0[] = {
     {{L"sū", L"Sū", L"SŪ", L"ㄙㄨ"}, {"13", "SU1,13;"}}, // U+7A23 稣
 };
 static_assert(std::size(Rows79C0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings79C0 = AppendBlock<Rows79C0>;
+constexpr LoaderBlock AddReadings79C0 = Rows79C0;
 
 // U+7A24..U+7A87
 constexpr ReadingRowText Rows7A24[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows7A24[] = {
     {{L"báo", L"Báo", L"BÁO", L"ㄅㄠˊ"}, {"10", "BAO2,10;"}}, // U+7A87 窇
 };
 static_assert(std::size(Rows7A24) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7A24 = AppendBlock<Rows7A24>;
+constexpr LoaderBlock AddReadings7A24 = Rows7A24;
 
 // U+7A88..U+7AEB
 constexpr ReadingRowText Rows7A88[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows7A88[] = {
     {{L"jìng", L"Jìng", L"JÌNG", L"ㄐㄧㄥˋ"}, {"11", "JING4,11;"}}, // U+7AEB 竫
 };
 static_assert(std::size(Rows7A88) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7A88 = AppendBlock<Rows7A88>;
+constexpr LoaderBlock AddReadings7A88 = Rows7A88;
 
 // U+7AEC..U+7B4F
 constexpr ReadingRowText Rows7AEC[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows7AEC[] = {
     {{L"fá", L"Fá", L"FÁ", L"ㄈㄚˊ"}, {"12", "FA2,12;"}}, // U+7B4F 筏
 };
 static_assert(std::size(Rows7AEC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7AEC = AppendBlock<Rows7AEC>;
+constexpr LoaderBlock AddReadings7AEC = Rows7AEC;
 
 // U+7B50..U+7BB3
 constexpr ReadingRowText Rows7B50[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows7B50[] = {
     {{L"píng", L"Píng", L"PÍNG", L"ㄆㄧㄥˊ"}, {"15", "PING2,15;"}}, // U+7BB3 箳
 };
 static_assert(std::size(Rows7B50) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7B50 = AppendBlock<Rows7B50>;
+constexpr LoaderBlock AddReadings7B50 = Rows7B50;
 
 // U+7BB4..U+7C17
 constexpr ReadingRowText Rows7BB4[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows7BB4[] = {
     {{L"zhù", L"Zhù", L"ZHÙ", L"ㄓㄨˋ"}, {"17", "ZHU4,17;"}}, // U+7C17 簗
 };
 static_assert(std::size(Rows7BB4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7BB4 = AppendBlock<Rows7BB4>;
+constexpr LoaderBlock AddReadings7BB4 = Rows7BB4;
 
 // U+7C18..U+7C7B
 constexpr ReadingRowText Rows7C18[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows7C18[] = {
     {{L"lèi", L"Lèi", L"LÈI", L"ㄌㄟˋ"}, {"9", "LEI4,09;"}}, // U+7C7B 类
 };
 static_assert(std::size(Rows7C18) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7C18 = AppendBlock<Rows7C18>;
+constexpr LoaderBlock AddReadings7C18 = Rows7C18;
 
 // U+7C7C..U+7CDF
 constexpr ReadingRowText Rows7C7C[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows7C7C[] = {
     {{L"zāo", L"Zāo", L"ZĀO", L"ㄗㄠ"}, {"17", "ZAO1,17;"}}, // U+7CDF 糟
 };
 static_assert(std::size(Rows7C7C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7C7C = AppendBlock<Rows7C7C>;
+constexpr LoaderBlock AddReadings7C7C = Rows7C7C;
 
 } // namespace
 

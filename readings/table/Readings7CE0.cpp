@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows7CE0[] = {
     {{L"xián", L"Xián", L"XIÁN", L"ㄒㄧㄢˊ"}, {"11", "XIAN2,11;"}}, // U+7D43 絃
 };
 static_assert(std::size(Rows7CE0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7CE0 = AppendBlock<Rows7CE0>;
+constexpr LoaderBlock AddReadings7CE0 = Rows7CE0;
 
 // U+7D44..U+7DA7
 constexpr ReadingRowText Rows7D44[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows7D44[] = {
     {{L"zhǔn", L"Zhǔn", L"ZHǓN", L"ㄓㄨㄣˇ"}, {"14", "ZHUN3,14;"}}, // U+7DA7 綧
 };
 static_assert(std::size(Rows7D44) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7D44 = AppendBlock<Rows7D44>;
+constexpr LoaderBlock AddReadings7D44 = Rows7D44;
 
 // U+7DA8..U+7E0B
 constexpr ReadingRowText Rows7DA8[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows7DA8[] = {
     {{L"zhuì", L"Zhuì", L"ZHUÌ", L"ㄓㄨㄟˋ"}, {"15", "ZHUI4,15;"}}, // U+7E0B 縋
 };
 static_assert(std::size(Rows7DA8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7DA8 = AppendBlock<Rows7DA8>;
+constexpr LoaderBlock AddReadings7DA8 = Rows7DA8;
 
 // U+7E0C..U+7E6F
 constexpr ReadingRowText Rows7E0C[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows7E0C[] = {
     {{L"huán", L"Huán", L"HUÁN", L"ㄏㄨㄢˊ"}, {"19", "HUAN2,19;"}}, // U+7E6F 繯
 };
 static_assert(std::size(Rows7E0C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7E0C = AppendBlock<Rows7E0C>;
+constexpr LoaderBlock AddReadings7E0C = Rows7E0C;
 
 // U+7E70..U+7ED3
 constexpr ReadingRowText Rows7E70[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows7E70[] = {
     {{L"jié", L"Jié", L"JIÉ", L"ㄐㄧㄝˊ"}, {"9", "JIE2,09;"}}, // U+7ED3 结
 };
 static_assert(std::size(Rows7E70) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7E70 = AppendBlock<Rows7E70>;
+constexpr LoaderBlock AddReadings7E70 = Rows7E70;
 
 // U+7ED4..U+7F37
 constexpr ReadingRowText Rows7ED4[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows7ED4[] = {
     {{L"xiè", L"Xiè", L"XIÈ", L"ㄒㄧㄝˋ"}, {"8", "XIE4,08;"}}, // U+7F37 缷
 };
 static_assert(std::size(Rows7ED4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7ED4 = AppendBlock<Rows7ED4>;
+constexpr LoaderBlock AddReadings7ED4 = Rows7ED4;
 
 // U+7F38..U+7F9B
 constexpr ReadingRowText Rows7F38[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows7F38[] = {
     {{L"yì", L"Yì", L"YÌ", L"ㄒㄧ"}, {"11", "YI4,11;"}}, // U+7F9B 羛
 };
 static_assert(std::size(Rows7F38) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7F38 = AppendBlock<Rows7F38>;
+constexpr LoaderBlock AddReadings7F38 = Rows7F38;
 
 // U+7F9C..U+7FFF
 constexpr ReadingRowText Rows7F9C[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows7F9C[] = {
     {{L"dào", L"Dào", L"DÀO", L"ㄉㄠˋ"}, {"20", "DAO4,20;"}}, // U+7FFF 翿
 };
 static_assert(std::size(Rows7F9C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings7F9C = AppendBlock<Rows7F9C>;
+constexpr LoaderBlock AddReadings7F9C = Rows7F9C;
 
 // U+8000..U+8063
 constexpr ReadingRowText Rows8000[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows8000[] = {
     {{L"ní", L"Ní", L"NÍ", L"ㄋㄧˊ"}, {"14", "NI2,14;"}}, // U+8063 聣
 };
 static_assert(std::size(Rows8000) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8000 = AppendBlock<Rows8000>;
+constexpr LoaderBlock AddReadings8000 = Rows8000;
 
 // U+8064..U+80C7
 constexpr ReadingRowText Rows8064[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows8064[] = {
     {{L"fèi", L"Fèi", L"FÈI", L"ㄅㄧˋ"}, {"9", "FEI4,09;"}}, // U+80C7 胇
 };
 static_assert(std::size(Rows8064) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8064 = AppendBlock<Rows8064>;
+constexpr LoaderBlock AddReadings8064 = Rows8064;
 
 } // namespace
 

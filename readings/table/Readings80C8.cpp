@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows80C8[] = {
     {{L"tuō", L"Tuō", L"TUŌ", L"ㄊㄨㄛ"}, {"11", "TUO1,11;"}}, // U+812B 脫
 };
 static_assert(std::size(Rows80C8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings80C8 = AppendBlock<Rows80C8>;
+constexpr LoaderBlock AddReadings80C8 = Rows80C8;
 
 // U+812C..U+818F
 constexpr ReadingRowText Rows812C[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows812C[] = {
     {{L"gāo", L"Gāo", L"GĀO", L"ㄍㄠ"}, {"14", "GAO1,14;"}}, // U+818F 膏
 };
 static_assert(std::size(Rows812C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings812C = AppendBlock<Rows812C>;
+constexpr LoaderBlock AddReadings812C = Rows812C;
 
 // U+8190..U+81F3
 constexpr ReadingRowText Rows8190[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows8190[] = {
     {{L"zhì", L"Zhì", L"ZHÌ", L"ㄓˋ"}, {"6", "ZHI4,06;"}}, // U+81F3 至
 };
 static_assert(std::size(Rows8190) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8190 = AppendBlock<Rows8190>;
+constexpr LoaderBlock AddReadings8190 = Rows8190;
 
 // U+81F4..U+8257
 constexpr ReadingRowText Rows81F4[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows81F4[] = {
     {{L"yì", L"Yì", L"YÌ", L"ㄧˋ"}, {"16", "YI4,16;"}}, // U+8257 艗
 };
 static_assert(std::size(Rows81F4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings81F4 = AppendBlock<Rows81F4>;
+constexpr LoaderBlock AddReadings81F4 = Rows81F4;
 
 // U+8258..U+82BB
 constexpr ReadingRowText Rows8258[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows8258[] = {
     {{L"chú", L"Chú", L"CHÚ", L"ㄔㄨˊ"}, {"10", "CHU2,10;"}}, // U+82BB 芻
 };
 static_assert(std::size(Rows8258) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8258 = AppendBlock<Rows8258>;
+constexpr LoaderBlock AddReadings8258 = Rows8258;
 
 // U+82BC..U+831F
 constexpr ReadingRowText Rows82BC[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows82BC[] = {
     {{L"yù", L"Yù", L"YÙ", L"ㄩˋ"}, {"9", "YU4,09;"}}, // U+831F 茟
 };
 static_assert(std::size(Rows82BC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings82BC = AppendBlock<Rows82BC>;
+constexpr LoaderBlock AddReadings82BC = Rows82BC;
 
 // U+8320..U+8383
 constexpr ReadingRowText Rows8320[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows8320[] = {
     {{L"xī", L"Xī", L"XĪ", L"ㄒㄧ"}, {"10", "XI1,10;"}}, // U+8383 莃
 };
 static_assert(std::size(Rows8320) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8320 = AppendBlock<Rows8320>;
+constexpr LoaderBlock AddReadings8320 = Rows8320;
 
 // U+8384..U+83E7
 constexpr ReadingRowText Rows8384[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows8384[] = {
     {{L"dǐ", L"Dǐ", L"DǏ", L"ㄉㄧˇ"}, {"11", "DI3,11;"}}, // U+83E7 菧
 };
 static_assert(std::size(Rows8384) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8384 = AppendBlock<Rows8384>;
+constexpr LoaderBlock AddReadings8384 = Rows8384;
 
 // U+83E8..U+844B
 constexpr ReadingRowText Rows83E8[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows83E8[] = {
     {{L"qú", L"Qú", L"QÚ", L"ㄑㄩˊ"}, {"12", "QU2,12;"}}, // U+844B 葋
 };
 static_assert(std::size(Rows83E8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings83E8 = AppendBlock<Rows83E8>;
+constexpr LoaderBlock AddReadings83E8 = Rows83E8;
 
 // U+844C..U+84AF
 constexpr ReadingRowText Rows844C[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows844C[] = {
     {{L"kuǎi", L"Kuǎi", L"KUǍI", L"ㄎㄨㄞˇ"}, {"13", "KUAI3,13;"}}, // U+84AF 蒯
 };
 static_assert(std::size(Rows844C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings844C = AppendBlock<Rows844C>;
+constexpr LoaderBlock AddReadings844C = Rows844C;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows84B0[] = {
     {{L"màn", L"Màn", L"MÀN", L"ㄨㄢˋ"}, {"14", "MAN4,14;"}}, // U+8513 蔓
 };
 static_assert(std::size(Rows84B0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings84B0 = AppendBlock<Rows84B0>;
+constexpr LoaderBlock AddReadings84B0 = Rows84B0;
 
 // U+8514..U+8577
 constexpr ReadingRowText Rows8514[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows8514[] = {
     {{L"yù", L"Yù", L"YÙ", L"ㄩˋ"}, {"16", "YU4,16;"}}, // U+8577 蕷
 };
 static_assert(std::size(Rows8514) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8514 = AppendBlock<Rows8514>;
+constexpr LoaderBlock AddReadings8514 = Rows8514;
 
 // U+8578..U+85DB
 constexpr ReadingRowText Rows8578[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows8578[] = {
     {{L"xiě", L"Xiě", L"XIĚ", L"ㄒㄧㄝˇ"}, {"18", "XIE3,18;"}}, // U+85DB 藛
 };
 static_assert(std::size(Rows8578) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8578 = AppendBlock<Rows8578>;
+constexpr LoaderBlock AddReadings8578 = Rows8578;
 
 // U+85DC..U+863F
 constexpr ReadingRowText Rows85DC[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows85DC[] = {
     {{L"luó", L"Luó", L"LUÓ", L"ㄌㄨㄛˊ"}, {"22", "LUO2,22;"}}, // U+863F 蘿
 };
 static_assert(std::size(Rows85DC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings85DC = AppendBlock<Rows85DC>;
+constexpr LoaderBlock AddReadings85DC = Rows85DC;
 
 // U+8640..U+86A3
 constexpr ReadingRowText Rows8640[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows8640[] = {
     {{L"gōng", L"Gōng", L"GŌNG", L"ㄍㄨㄥ"}, {"10", "GONG1,10;"}}, // U+86A3 蚣
 };
 static_assert(std::size(Rows8640) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8640 = AppendBlock<Rows8640>;
+constexpr LoaderBlock AddReadings8640 = Rows8640;
 
 // U+86A4..U+8707
 constexpr ReadingRowText Rows86A4[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows86A4[] = {
     {{L"zhé", L"Zhé", L"ZHÉ", L"ㄓㄜ"}, {"13", "ZHE2,13;"}}, // U+8707 蜇
 };
 static_assert(std::size(Rows86A4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings86A4 = AppendBlock<Rows86A4>;
+constexpr LoaderBlock AddReadings86A4 = Rows86A4;
 
 // U+8708..U+876B
 constexpr ReadingRowText Rows8708[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows8708[] = {
     {{L"zhū", L"Zhū", L"ZHŪ", L"ㄓㄨ"}, {"14", "ZHU1,14;"}}, // U+876B 蝫
 };
 static_assert(std::size(Rows8708) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8708 = AppendBlock<Rows8708>;
+constexpr LoaderBlock AddReadings8708 = Rows8708;
 
 // U+876C..U+87CF
 constexpr ReadingRowText Rows876C[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows876C[] = {
     {{L"xiāo", L"Xiāo", L"XIĀO", L"ㄒㄧㄠ"}, {"17", "XIAO1,17;"}}, // U+87CF 蟏
 };
 static_assert(std::size(Rows876C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings876C = AppendBlock<Rows876C>;
+constexpr LoaderBlock AddReadings876C = Rows876C;
 
 // U+87D0..U+8833
 constexpr ReadingRowText Rows87D0[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows87D0[] = {
     {{L"yīng", L"Yīng", L"YĪNG", L"ㄧㄥ"}, {"23", "YING1,23;"}}, // U+8833 蠳
 };
 static_assert(std::size(Rows87D0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings87D0 = AppendBlock<Rows87D0>;
+constexpr LoaderBlock AddReadings87D0 = Rows87D0;
 
 // U+8834..U+8897
 constexpr ReadingRowText Rows8834[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows8834[] = {
     {{L"zhěn", L"Zhěn", L"ZHĚN", L"ㄓㄣˇ"}, {"10", "ZHEN3,10;"}}, // U+8897 袗
 };
 static_assert(std::size(Rows8834) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8834 = AppendBlock<Rows8834>;
+constexpr LoaderBlock AddReadings8834 = Rows8834;
 
 } // namespace
 

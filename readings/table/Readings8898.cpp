@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows8898[] = {
     {{L"dú", L"Dú", L"DÚ", L"ㄉㄨˊ"}, {"14", "DU2,14;"}}, // U+88FB 裻
 };
 static_assert(std::size(Rows8898) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8898 = AppendBlock<Rows8898>;
+constexpr LoaderBlock AddReadings8898 = Rows8898;
 
 // U+88FC..U+895F
 constexpr ReadingRowText Rows88FC[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows88FC[] = {
     {{L"jīn", L"Jīn", L"JĪN", L"ㄐㄧㄣ"}, {"18", "JIN1,18;"}}, // U+895F 襟
 };
 static_assert(std::size(Rows88FC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings88FC = AppendBlock<Rows88FC>;
+constexpr LoaderBlock AddReadings88FC = Rows88FC;
 
 // U+8960..U+89C3
 constexpr ReadingRowText Rows8960[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows8960[] = {
     {{L"yàn", L"Yàn", L"YÀN", L"ㄧㄢˋ"}, {"7", "YAN4,07;"}}, // U+89C3 觃
 };
 static_assert(std::size(Rows8960) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8960 = AppendBlock<Rows8960>;
+constexpr LoaderBlock AddReadings8960 = Rows8960;
 
 // U+89C4..U+8A27
 constexpr ReadingRowText Rows89C4[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows89C4[] = {
     {{L"yóu", L"Yóu", L"YÓU", L"ㄧㄡˊ"}, {"11", "YOU2,11;"}}, // U+8A27 訧
 };
 static_assert(std::size(Rows89C4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings89C4 = AppendBlock<Rows89C4>;
+constexpr LoaderBlock AddReadings89C4 = Rows89C4;
 
 // U+8A28..U+8A8B
 constexpr ReadingRowText Rows8A28[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows8A28[] = {
     {{L"jì", L"Jì", L"JÌ", L"ㄐㄧˋ"}, {"14", "JI4,14;"}}, // U+8A8B 誋
 };
 static_assert(std::size(Rows8A28) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8A28 = AppendBlock<Rows8A28>;
+constexpr LoaderBlock AddReadings8A28 = Rows8A28;
 
 // U+8A8C..U+8AEF
 constexpr ReadingRowText Rows8A8C[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows8A8C[] = {
     {{L"zhuān", L"Zhuān", L"ZHUĀN", L"ㄓㄨㄢ"}, {"16", "ZHUAN1,16;"}}, // U+8AEF 諯
 };
 static_assert(std::size(Rows8A8C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8A8C = AppendBlock<Rows8A8C>;
+constexpr LoaderBlock AddReadings8A8C = Rows8A8C;
 
 // U+8AF0..U+8B53
 constexpr ReadingRowText Rows8AF0[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows8AF0[] = {
     {{L"huì", L"Huì", L"HUÌ", L"ㄏㄨㄟˋ"}, {"19", "HUI4,19;"}}, // U+8B53 譓
 };
 static_assert(std::size(Rows8AF0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8AF0 = AppendBlock<Rows8AF0>;
+constexpr LoaderBlock AddReadings8AF0 = Rows8AF0;
 
 // U+8B54..U+8BB7
 constexpr ReadingRowText Rows8B54[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows8B54[] = {
     {{L"nè", L"Nè", L"NÈ", L"ㄋㄜˋ"}, {"6", "NE4,06;"}}, // U+8BB7 讷
 };
 static_assert(std::size(Rows8B54) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8B54 = AppendBlock<Rows8B54>;
+constexpr LoaderBlock AddReadings8B54 = Rows8B54;
 
 // U+8BB8..U+8C1B
 constexpr ReadingRowText Rows8BB8[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows8BB8[] = {
     {{L"dì", L"Dì", L"DÌ", L"ㄉㄧˋ"}, {"11", "DI4,11;"}}, // U+8C1B 谛
 };
 static_assert(std::size(Rows8BB8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8BB8 = AppendBlock<Rows8BB8>;
+constexpr LoaderBlock AddReadings8BB8 = Rows8BB8;
 
 // U+8C1C..U+8C7F
 constexpr ReadingRowText Rows8C1C[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows8C1C[] = {
     {{L"gǒu", L"Gǒu", L"GǑU", L"ㄍㄡˇ"}, {"12", "GOU3,12;"}}, // U+8C7F 豿
 };
 static_assert(std::size(Rows8C1C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8C1C = AppendBlock<Rows8C1C>;
+constexpr LoaderBlock AddReadings8C1C = Rows8C1C;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows8C80[] = {
     {{L"mài", L"Mài", L"MÀI", L"ㄇㄞˋ"}, {"15", "MAI4,15;"}}, // U+8CE3 賣
 };
 static_assert(std::size(Rows8C80) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8C80 = AppendBlock<Rows8C80>;
+constexpr LoaderBlock AddReadings8C80 = Rows8C80;
 
 // U+8CE4..U+8D47
 constexpr ReadingRowText Rows8CE4[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows8CE4[] = {
     {{L"qiú", L"Qiú", L"QIÚ", L"ㄑㄧㄡˊ"}, {"11", "QIU2,11;"}}, // U+8D47 赇
 };
 static_assert(std::size(Rows8CE4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8CE4 = AppendBlock<Rows8CE4>;
+constexpr LoaderBlock AddReadings8CE4 = Rows8CE4;
 
 // U+8D48..U+8DAB
 constexpr ReadingRowText Rows8D48[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows8D48[] = {
     {{L"qiáo", L"Qiáo", L"QIÁO", L"ㄑㄧㄠˊ"}, {"19", "QIAO2,19;"}}, // U+8DAB 趫
 };
 static_assert(std::size(Rows8D48) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8D48 = AppendBlock<Rows8D48>;
+constexpr LoaderBlock AddReadings8D48 = Rows8D48;
 
 // U+8DAC..U+8E0F
 constexpr ReadingRowText Rows8DAC[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows8DAC[] = {
     {{L"tà", L"Tà", L"TÀ", L"ㄊㄚˋ"}, {"15", "TA4,15;"}}, // U+8E0F 踏
 };
 static_assert(std::size(Rows8DAC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8DAC = AppendBlock<Rows8DAC>;
+constexpr LoaderBlock AddReadings8DAC = Rows8DAC;
 
 // U+8E10..U+8E73
 constexpr ReadingRowText Rows8E10[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows8E10[] = {
     {{L"bō", L"Bō", L"BŌ", L"ㄅㄛ"}, {"19", "BO1,19;"}}, // U+8E73 蹳
 };
 static_assert(std::size(Rows8E10) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8E10 = AppendBlock<Rows8E10>;
+constexpr LoaderBlock AddReadings8E10 = Rows8E10;
 
 // U+8E74..U+8ED7
 constexpr ReadingRowText Rows8E74[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows8E74[] = {
     {{L"shū", L"Shū", L"SHŪ", L"ㄕㄨ"}, {"11", "SHU1,11;"}}, // U+8ED7 軗
 };
 static_assert(std::size(Rows8E74) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8E74 = AppendBlock<Rows8E74>;
+constexpr LoaderBlock AddReadings8E74 = Rows8E74;
 
 // U+8ED8..U+8F3B
 constexpr ReadingRowText Rows8ED8[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows8ED8[] = {
     {{L"fú", L"Fú", L"FÚ", L"ㄈㄨˊ"}, {"16", "FU2,16;"}}, // U+8F3B 輻
 };
 static_assert(std::size(Rows8ED8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8ED8 = AppendBlock<Rows8ED8>;
+constexpr LoaderBlock AddReadings8ED8 = Rows8ED8;
 
 // U+8F3C..U+8F9F
 constexpr ReadingRowText Rows8F3C[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows8F3C[] = {
     {{L"bì", L"Bì", L"BÌ", L"ㄆㄧˋ"}, {"13", "BI4,13;"}}, // U+8F9F 辟
 };
 static_assert(std::size(Rows8F3C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8F3C = AppendBlock<Rows8F3C>;
+constexpr LoaderBlock AddReadings8F3C = Rows8F3C;
 
 // U+8FA0..U+9003
 constexpr ReadingRowText Rows8FA0[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows8FA0[] = {
     {{L"táo", L"Táo", L"TÁO", L"ㄊㄠˊ"}, {"9", "TAO2,09;"}}, // U+9003 逃
 };
 static_assert(std::size(Rows8FA0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings8FA0 = AppendBlock<Rows8FA0>;
+constexpr LoaderBlock AddReadings8FA0 = Rows8FA0;
 
 // U+9004..U+9067
 constexpr ReadingRowText Rows9004[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows9004[] = {
     {{L"zhāng", L"Zhāng", L"ZHĀNG", L"ㄓㄤ"}, {"14", "ZHANG1,14;"}}, // U+9067 遧
 };
 static_assert(std::size(Rows9004) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9004 = AppendBlock<Rows9004>;
+constexpr LoaderBlock AddReadings9004 = Rows9004;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows9068[] = {
     {{L"xí", L"Xí", L"XÍ", L"ㄒㄧˊ"}, {"8", "XI2,08;"}}, // U+90CB 郋
 };
 static_assert(std::size(Rows9068) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9068 = AppendBlock<Rows9068>;
+constexpr LoaderBlock AddReadings9068 = Rows9068;
 
 // U+90CC..U+912F
 constexpr ReadingRowText Rows90CC[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows90CC[] = {
     {{L"shàn", L"Shàn", L"SHÀN", L"ㄕㄢˋ"}, {"14", "SHAN4,14;"}}, // U+912F 鄯
 };
 static_assert(std::size(Rows90CC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings90CC = AppendBlock<Rows90CC>;
+constexpr LoaderBlock AddReadings90CC = Rows90CC;
 
 // U+9130..U+9193
 constexpr ReadingRowText Rows9130[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows9130[] = {
     {{L"tǎn", L"Tǎn", L"TǍN", L"ㄊㄢˇ"}, {"16", "TAN3,16;"}}, // U+9193 醓
 };
 static_assert(std::size(Rows9130) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9130 = AppendBlock<Rows9130>;
+constexpr LoaderBlock AddReadings9130 = Rows9130;
 
 // U+9194..U+91F7
 constexpr ReadingRowText Rows9194[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows9194[] = {
     {{L"tǔ", L"Tǔ", L"TǓ", L"ㄊㄨˇ"}, {"11", "TU3,11;"}}, // U+91F7 釷
 };
 static_assert(std::size(Rows9194) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9194 = AppendBlock<Rows9194>;
+constexpr LoaderBlock AddReadings9194 = Rows9194;
 
 // U+91F8..U+925B
 constexpr ReadingRowText Rows91F8[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows91F8[] = {
     {{L"qiān", L"Qiān", L"QIĀN", L"ㄑㄧㄢ"}, {"13", "QIAN1,13;"}}, // U+925B 鉛
 };
 static_assert(std::size(Rows91F8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings91F8 = AppendBlock<Rows91F8>;
+constexpr LoaderBlock AddReadings91F8 = Rows91F8;
 
 // U+925C..U+92BF
 constexpr ReadingRowText Rows925C[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows925C[] = {
     {{L"zhōng", L"Zhōng", L"ZHŌNG", L"ㄓㄨㄥ"}, {"15", "ZHONG1,15;"}}, // U+92BF 銿
 };
 static_assert(std::size(Rows925C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings925C = AppendBlock<Rows925C>;
+constexpr LoaderBlock AddReadings925C = Rows925C;
 
 // U+92C0..U+9323
 constexpr ReadingRowText Rows92C0[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows92C0[] = {
     {{L"zhuì", L"Zhuì", L"ZHUÌ", L"ㄓㄨㄟˋ"}, {"16", "ZHUI4,16;"}}, // U+9323 錣
 };
 static_assert(std::size(Rows92C0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings92C0 = AppendBlock<Rows92C0>;
+constexpr LoaderBlock AddReadings92C0 = Rows92C0;
 
 // U+9324..U+9387
 constexpr ReadingRowText Rows9324[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows9324[] = {
     {{L"méi", L"Méi", L"MÉI", L"ㄇㄟˊ"}, {"17", "MEI2,17;"}}, // U+9387 鎇
 };
 static_assert(std::size(Rows9324) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9324 = AppendBlock<Rows9324>;
+constexpr LoaderBlock AddReadings9324 = Rows9324;
 
 // U+9388..U+93EB
 constexpr ReadingRowText Rows9388[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows9388[] = {
     {{L"lí", L"Lí", L"LÍ", L"ㄌㄧˊ"}, {"19", "LI2,19;"}}, // U+93EB 鏫
 };
 static_assert(std::size(Rows9388) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9388 = AppendBlock<Rows9388>;
+constexpr LoaderBlock AddReadings9388 = Rows9388;
 
 // U+93EC..U+944F
 constexpr ReadingRowText Rows93EC[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows93EC[] = {
     {{L"níng", L"Níng", L"NÍNG", L"ㄋㄧㄥˊ"}, {"22", "NING2,22;"}}, // U+944F 鑏
 };
 static_assert(std::size(Rows93EC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings93EC = AppendBlock<Rows93EC>;
+constexpr LoaderBlock AddReadings93EC = Rows93EC;
 
 } // namespace
 

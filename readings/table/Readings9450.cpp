@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows9450[] = {
     {{L"qián", L"Qián", L"QIÁN", L"ㄑㄧㄢˊ"}, {"10", "QIAN2,10;"}}, // U+94B3 钳
 };
 static_assert(std::size(Rows9450) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9450 = AppendBlock<Rows9450>;
+constexpr LoaderBlock AddReadings9450 = Rows9450;
 
 // U+94B4..U+9517
 constexpr ReadingRowText Rows94B4[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows94B4[] = {
     {{L"zhě", L"Zhě", L"ZHĚ", L"ㄓㄜˇ"}, {"13", "ZHE3,13;"}}, // U+9517 锗
 };
 static_assert(std::size(Rows94B4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings94B4 = AppendBlock<Rows94B4>;
+constexpr LoaderBlock AddReadings94B4 = Rows94B4;
 
 // U+9518..U+957B
 constexpr ReadingRowText Rows9518[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows9518[] = {
     {{L"dié", L"Dié", L"DIÉ", L"ㄉㄧㄝˊ"}, {"12", "DIE2,12;"}}, // U+957B 镻
 };
 static_assert(std::size(Rows9518) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9518 = AppendBlock<Rows9518>;
+constexpr LoaderBlock AddReadings9518 = Rows9518;
 
 // U+957C..U+95DF
 constexpr ReadingRowText Rows957C[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows957C[] = {
     {{L"xì", L"Xì", L"XÌ", L"ㄒㄧˋ"}, {"20", "XI4,20;"}}, // U+95DF 闟
 };
 static_assert(std::size(Rows957C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings957C = AppendBlock<Rows957C>;
+constexpr LoaderBlock AddReadings957C = Rows957C;
 
 // U+95E0..U+9643
 constexpr ReadingRowText Rows95E0[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows95E0[] = {
     {{L"bǐng", L"Bǐng", L"BǏNG", L"ㄅㄧㄥˇ"}, {"7", "BING3,07;"}}, // U+9643 陃
 };
 static_assert(std::size(Rows95E0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings95E0 = AppendBlock<Rows95E0>;
+constexpr LoaderBlock AddReadings95E0 = Rows95E0;
 
 // U+9644..U+96A7
 constexpr ReadingRowText Rows9644[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows9644[] = {
     {{L"suì", L"Suì", L"SUÌ", L"ㄙㄨㄟˋ"}, {"14", "SUI4,14;"}}, // U+96A7 隧
 };
 static_assert(std::size(Rows9644) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9644 = AppendBlock<Rows9644>;
+constexpr LoaderBlock AddReadings9644 = Rows9644;
 
 // U+96A8..U+970B
 constexpr ReadingRowText Rows96A8[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows96A8[] = {
     {{L"qī", L"Qī", L"QĪ", L"ㄑㄧ"}, {"16", "QI1,16;"}}, // U+970B 霋
 };
 static_assert(std::size(Rows96A8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings96A8 = AppendBlock<Rows96A8>;
+constexpr LoaderBlock AddReadings96A8 = Rows96A8;
 
 // U+970C..U+976F
 constexpr ReadingRowText Rows970C[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows970C[] = {
     {{L"dù", L"Dù", L"DÙ", L"ㄉㄨˋ"}, {"12", "DU4,12;"}}, // U+976F 靯
 };
 static_assert(std::size(Rows970C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings970C = AppendBlock<Rows970C>;
+constexpr LoaderBlock AddReadings970C = Rows970C;
 
 // U+9770..U+97D3
 constexpr ReadingRowText Rows9770[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows9770[] = {
     {{L"hán", L"Hán", L"HÁN", L"ㄏㄢˊ"}, {"17", "HAN2,17;"}}, // U+97D3 韓
 };
 static_assert(std::size(Rows9770) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9770 = AppendBlock<Rows9770>;
+constexpr LoaderBlock AddReadings9770 = Rows9770;
 
 // U+97D4..U+9837
 constexpr ReadingRowText Rows97D4[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows97D4[] = {
     {{L"hàn", L"Hàn", L"HÀN", L"ㄏㄢˋ"}, {"16", "HAN4,16;"}}, // U+9837 頷
 };
 static_assert(std::size(Rows97D4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings97D4 = AppendBlock<Rows97D4>;
+constexpr LoaderBlock AddReadings97D4 = Rows97D4;
 
 } // namespace
 

@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows9838[] = {
     {{L"zhuān", L"Zhuān", L"ZHUĀN", L"ㄓㄨㄢ"}, {"15", "ZHUAN1,15;"}}, // U+989B 颛
 };
 static_assert(std::size(Rows9838) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9838 = AppendBlock<Rows9838>;
+constexpr LoaderBlock AddReadings9838 = Rows9838;
 
 // U+989C..U+98FF
 constexpr ReadingRowText Rows989C[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows989C[] = {
     {{L"duò", L"Duò", L"DUÒ", L"ㄉㄨㄛˋ"}, {"13", "DUO4,13;"}}, // U+98FF 飿
 };
 static_assert(std::size(Rows989C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings989C = AppendBlock<Rows989C>;
+constexpr LoaderBlock AddReadings989C = Rows989C;
 
 // U+9900..U+9963
 constexpr ReadingRowText Rows9900[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows9900[] = {
     {{L"shí", L"Shí", L"SHÍ", L"ㄕˊ"}, {"3", "SHI2,03;"}}, // U+9963 饣
 };
 static_assert(std::size(Rows9900) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9900 = AppendBlock<Rows9900>;
+constexpr LoaderBlock AddReadings9900 = Rows9900;
 
 // U+9964..U+99C7
 constexpr ReadingRowText Rows9964[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows9964[] = {
     {{L"wén", L"Wén", L"WÉN", L"ㄨㄣˊ"}, {"14", "WEN2,14;"}}, // U+99C7 駇
 };
 static_assert(std::size(Rows9964) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9964 = AppendBlock<Rows9964>;
+constexpr LoaderBlock AddReadings9964 = Rows9964;
 
 // U+99C8..U+9A2B
 constexpr ReadingRowText Rows99C8[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows99C8[] = {
     {{L"qiān", L"Qiān", L"QIĀN", L"ㄑㄧㄢ"}, {"20", "QIAN1,20;"}}, // U+9A2B 騫
 };
 static_assert(std::size(Rows99C8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings99C8 = AppendBlock<Rows99C8>;
+constexpr LoaderBlock AddReadings99C8 = Rows99C8;
 
 // U+9A2C..U+9A8F
 constexpr ReadingRowText Rows9A2C[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows9A2C[] = {
     {{L"jùn", L"Jùn", L"JÙN", L"ㄐㄩㄣˋ"}, {"10", "JUN4,10;"}}, // U+9A8F 骏
 };
 static_assert(std::size(Rows9A2C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9A2C = AppendBlock<Rows9A2C>;
+constexpr LoaderBlock AddReadings9A2C = Rows9A2C;
 
 // U+9A90..U+9AF3
 constexpr ReadingRowText Rows9A90[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows9A90[] = {
     {{L"máo", L"Máo", L"MÁO", L"ㄇㄠˊ"}, {"15", "MAO2,15;"}}, // U+9AF3 髳
 };
 static_assert(std::size(Rows9A90) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9A90 = AppendBlock<Rows9A90>;
+constexpr LoaderBlock AddReadings9A90 = Rows9A90;
 
 // U+9AF4..U+9B57
 constexpr ReadingRowText Rows9AF4[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows9AF4[] = {
     {{L"chǒu", L"Chǒu", L"CHǑU", L"ㄔㄡˇ"}, {"23", "CHOU3,23;"}}, // U+9B57 魗
 };
 static_assert(std::size(Rows9AF4) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9AF4 = AppendBlock<Rows9AF4>;
+constexpr LoaderBlock AddReadings9AF4 = Rows9AF4;
 
 // U+9B58..U+9BBB
 constexpr ReadingRowText Rows9B58[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows9B58[] = {
     {{L"suō", L"Suō", L"SUŌ", L"ㄙㄨㄛ"}, {"18", "SUO1,18;"}}, // U+9BBB 鮻
 };
 static_assert(std::size(Rows9B58) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9B58 = AppendBlock<Rows9B58>;
+constexpr LoaderBlock AddReadings9B58 = Rows9B58;
 
 // U+9BBC..U+9C1F
 constexpr ReadingRowText Rows9BBC[] = {
@@ -1062,7 +1062,7 @@ constexpr ReadingRowText Rows9BBC[] = {
     {{L"páng", L"Páng", L"PÁNG", L"ㄆㄤˊ"}, {"21", "PANG2,21;"}}, // U+9C1F 鰟
 };
 static_assert(std::size(Rows9BBC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9BBC = AppendBlock<Rows9BBC>;
+constexpr LoaderBlock AddReadings9BBC = Rows9BBC;
 
 } // namespace
 

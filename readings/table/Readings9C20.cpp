@@ -108,7 +108,7 @@ constexpr ReadingRowText Rows9C20[] = {
     {{L"bā", L"Bā", L"BĀ", L"ㄅㄚ"}, {"12", "BA1,12;"}}, // U+9C83 鲃
 };
 static_assert(std::size(Rows9C20) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9C20 = AppendBlock<Rows9C20>;
+constexpr LoaderBlock AddReadings9C20 = Rows9C20;
 
 // U+9C84..U+9CE7
 constexpr ReadingRowText Rows9C84[] = {
@@ -214,7 +214,7 @@ constexpr ReadingRowText Rows9C84[] = {
     {{L"fú", L"Fú", L"FÚ", L"ㄈㄨˊ"}, {"13", "FU2,13;"}}, // U+9CE7 鳧
 };
 static_assert(std::size(Rows9C84) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9C84 = AppendBlock<Rows9C84>;
+constexpr LoaderBlock AddReadings9C84 = Rows9C84;
 
 // U+9CE8..U+9D4B
 constexpr ReadingRowText Rows9CE8[] = {
@@ -320,7 +320,7 @@ constexpr ReadingRowText Rows9CE8[] = {
     {{L"jì", L"Jì", L"JÌ", L"ㄐㄧˋ"}, {"18", "JI4,18;"}}, // U+9D4B 鵋
 };
 static_assert(std::size(Rows9CE8) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9CE8 = AppendBlock<Rows9CE8>;
+constexpr LoaderBlock AddReadings9CE8 = Rows9CE8;
 
 // U+9D4C..U+9DAF
 constexpr ReadingRowText Rows9D4C[] = {
@@ -426,7 +426,7 @@ constexpr ReadingRowText Rows9D4C[] = {
     {{L"yīng", L"Yīng", L"YĪNG", L"ㄧㄥ"}, {"21", "YING1,21;"}}, // U+9DAF 鶯
 };
 static_assert(std::size(Rows9D4C) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9D4C = AppendBlock<Rows9D4C>;
+constexpr LoaderBlock AddReadings9D4C = Rows9D4C;
 
 // U+9DB0..U+9E13
 constexpr ReadingRowText Rows9DB0[] = {
@@ -532,7 +532,7 @@ constexpr ReadingRowText Rows9DB0[] = {
     {{L"lěi", L"Lěi", L"LĚI", L"ㄌㄟˇ"}, {"26", "LEI3,26;"}}, // U+9E13 鸓
 };
 static_assert(std::size(Rows9DB0) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9DB0 = AppendBlock<Rows9DB0>;
+constexpr LoaderBlock AddReadings9DB0 = Rows9DB0;
 
 // U+9E14..U+9E77
 constexpr ReadingRowText Rows9E14[] = {
@@ -638,7 +638,7 @@ constexpr ReadingRowText Rows9E14[] = {
     {{L"líng", L"Líng", L"LÍNG", L"ㄌㄧㄥˊ"}, {"16", "LING2,16;"}}, // U+9E77 鹷
 };
 static_assert(std::size(Rows9E14) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9E14 = AppendBlock<Rows9E14>;
+constexpr LoaderBlock AddReadings9E14 = Rows9E14;
 
 // U+9E78..U+9EDB
 constexpr ReadingRowText Rows9E78[] = {
@@ -744,7 +744,7 @@ constexpr ReadingRowText Rows9E78[] = {
     {{L"dài", L"Dài", L"DÀI", L"ㄉㄞˋ"}, {"17", "DAI4,17;"}}, // U+9EDB 黛
 };
 static_assert(std::size(Rows9E78) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9E78 = AppendBlock<Rows9E78>;
+constexpr LoaderBlock AddReadings9E78 = Rows9E78;
 
 // U+9EDC..U+9F3F
 constexpr ReadingRowText Rows9EDC[] = {
@@ -850,7 +850,7 @@ constexpr ReadingRowText Rows9EDC[] = {
     {{L"wù", L"Wù", L"WÙ", L"ㄨˋ"}, {"17", "WU4,17;"}}, // U+9F3F 鼿
 };
 static_assert(std::size(Rows9EDC) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9EDC = AppendBlock<Rows9EDC>;
+constexpr LoaderBlock AddReadings9EDC = Rows9EDC;
 
 // U+9F40..U+9FA3
 constexpr ReadingRowText Rows9F40[] = {
@@ -956,7 +956,7 @@ constexpr ReadingRowText Rows9F40[] = {
     {{L"jiǎo", L"Jiǎo", L"JIǍO", L"ㄐㄧㄠˇ"}, {"25", "JIAO3,25;"}}, // U+9FA3 龣
 };
 static_assert(std::size(Rows9F40) == RowsPerBlock);
-constexpr LoaderBlock AddReadings9F40 = AppendBlock<Rows9F40>;
+constexpr LoaderBlock AddReadings9F40 = Rows9F40;
 
 // U+9FA4..U+9FA5
 constexpr ReadingRowText Rows9FA4[] = {
@@ -964,7 +964,7 @@ constexpr ReadingRowText Rows9FA4[] = {
     {{L"yù", L"Yù", L"YÙ", L"ㄩˋ"}, {"26", "YU4,26;"}}, // U+9FA5 龥
 };
 static_assert(std::size(Rows9FA4) == 2);
-constexpr LoaderBlock AddReadings9FA4 = AppendBlock<Rows9FA4>;
+constexpr LoaderBlock AddReadings9FA4 = Rows9FA4;
 
 } // namespace
 

@@ -50,3 +50,12 @@ std::span<const TableUnit* const> TableUnits() noexcept
     };
     return units;
 }
+
+void RunLoaderBlocks(Rubydata& object)
+{
+    for (const TableUnit* unit : TableUnits()) {
+        for (const LoaderBlock block : *unit) {
+            AppendBlock(object, block);
+        }
+    }
+}

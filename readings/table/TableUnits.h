@@ -1,8 +1,7 @@
 // The reading table as the constructor of Rubydata loads it: 21 table units,
 // each the ten loader blocks of 1,000 code points (the last unit 902), run in
-// code-point order. A block appends its rows, six strings each, through
-// ReadingList::Append and raises whatever that or a string constructor raises,
-// the strings appended before it staying in the list.
+// code-point order. A loader block is the table of its rows' literals, all
+// static data; AppendBlock is the one procedure that appends any of them.
 #pragma once
 
 #include "readings/Rubydata.h"
@@ -22,17 +21,14 @@ struct ReadingRowText {
 inline constexpr int WholeWideText = 0x7FFFFFFF;
 inline constexpr int WholeAsciiText = -1;
 
-// Appends rows in order: each literal becomes a temporary string, is appended,
-// and is destroyed before the next is built.
-void AppendRows(ReadingList& list, std::span<const ReadingRowText> rows);
+// A loader block: the rows of up to 100 consecutive code points, in order.
+using LoaderBlock = std::span<const ReadingRowText>;
 
-using LoaderBlock = void (*)(Rubydata& object);
-
-// The loader block of one table of rows.
-template <const auto& Rows> void AppendBlock(Rubydata& object)
-{
-    AppendRows(*object.Readings, Rows);
-}
+// Runs a loader block on object: each literal becomes a temporary string, is
+// appended to the object's list and is destroyed before the next is built.
+// Raises what a string constructor or ReadingList::Append raises; the strings
+// appended before the failure stay in the list.
+void AppendBlock(Rubydata& object, LoaderBlock block);
 
 inline constexpr std::size_t BlocksPerUnit = 10;
 inline constexpr std::size_t RowsPerBlock = 100;

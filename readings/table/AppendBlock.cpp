@@ -1,8 +1,9 @@
 #include "readings/table/TableUnits.h"
 
-void AppendRows(ReadingList& list, std::span<const ReadingRowText> rows)
+void AppendBlock(Rubydata& object, LoaderBlock block)
 {
-    for (const ReadingRowText& row : rows) {
+    ReadingList& list = *object.Readings;
+    for (const ReadingRowText& row : block) {
         for (const wchar_t* literal : row.Wide) {
             const WideString text(literal, WholeWideText);
             list.Append(text);
@@ -10,15 +11,6 @@ void AppendRows(ReadingList& list, std::span<const ReadingRowText> rows)
         for (const char* literal : row.Ascii) {
             const WideString text(literal, WholeAsciiText);
             list.Append(text);
-        }
-    }
-}
-
-void RunLoaderBlocks(Rubydata& object)
-{
-    for (const TableUnit* unit : TableUnits()) {
-        for (const LoaderBlock block : *unit) {
-            block(object);
         }
     }
 }
