@@ -25,8 +25,13 @@ DynamicLibrary::DynamicLibrary(const std::string& path)
     : handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
 {
     if (handle == nullptr) {
-        const char* why = dlerror();
-        throw LoadError("cannot load " + path + ": " + (why != nullptr ? why : "unknown error"));
+        const char* const error = dlerror();
+        std::string why = error != nullptr ? error : "unknown error";
+        // The loader's message may begin with the path itself; it is named once.
+        if (why.rfind(path + ": ", 0) == 0) {
+            why.erase(0, path.size() + 2);
+        }
+        throw LoadError("cannot load " + path + ": " + why);
     }
 }
 

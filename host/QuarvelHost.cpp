@@ -15,7 +15,8 @@ namespace {
 constexpr int UsageOrLoadError = 2;
 constexpr const char* SampleText = "我们学习汉字的读音。";
 constexpr const char* Usage = "usage: quarvel-host [--plugin PATH] [TEXT...]\n"
-                              "       quarvel-host [--plugin PATH] --dump";
+                              "       quarvel-host [--plugin PATH] --dump\n"
+                              "       quarvel-host --help";
 
 struct Options {
     std::string plugIn;

@@ -11,6 +11,14 @@ constexpr CodePoint LastCodePoint = 0x9FA5;
 constexpr std::size_t FieldCount = 6;
 using Row = std::array<std::string, FieldCount>;
 
+// The header line's names of the columns: the character, its code point, then
+// the six readings.
+constexpr const char* CharacterHeading = "ch";
+constexpr const char* CodePointHeading = "code";
+const Row FieldHeadings = {"pinyin", "Pinyin", "PINYIN", "zhuyin", "strokes", "key"};
+constexpr std::size_t CharacterWidth = 2;
+constexpr std::size_t CodePointWidth = 6; // U+XXXX
+
 // The six readings in row order: PinyinLower, PinyinCapitalized, PinyinUpper,
 // Zhuyin, StrokeCount, PinyinStrokeKey.
 Row ReadRow(const ITessarynData& readings, CodePoint c)
@@ -57,6 +65,30 @@ std::size_t Columns(const std::string& text)
     return columns;
 }
 
+// The text followed by spaces up to width columns.
+std::string Padded(const std::string& text, std::size_t width)
+{
+    return text + std::string(width - std::min(width, Columns(text)), ' ');
+}
+
+// The first two columns of a line: a character (or its heading) and its code point.
+std::string Lead(const std::string& character, const std::string& codePoint)
+{
+    return Padded(character, CharacterWidth) + "  " + Padded(codePoint, CodePointWidth);
+}
+
+// The lead, then the six fields, each but the last padded to its column's
+// width, so that no line ends in spaces.
+void PrintLine(const std::string& lead, const Row& fields, const std::array<std::size_t, FieldCount>& widths,
+               std::ostream& out)
+{
+    out << lead;
+    for (std::size_t k = 0; k < FieldCount; ++k) {
+        out << "  " << (k + 1 < FieldCount ? Padded(fields[k], widths[k]) : fields[k]);
+    }
+    out << '\n';
+}
+
 bool IsSpace(char32_t c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000;
@@ -69,6 +101,9 @@ void PrintReadings(const ITessarynData& readings, const std::vector<char32_t>& t
     // Two passes, so that a long text needs no memory beyond one line: the
     // first finds the width of each column, the second prints.
     std::array<std::size_t, FieldCount> widths{};
+    for (std::size_t k = 0; k < FieldCount; ++k) {
+        widths[k] = Columns(FieldHeadings[k]);
+    }
     for (const char32_t c : text) {
         if (!IsSpace(c) && c >= FirstCodePoint && c <= LastCodePoint) {
             const Row row = ReadRow(readings, c);
@@ -77,30 +112,17 @@ void PrintReadings(const ITessarynData& readings, const std::vector<char32_t>& t
             }
         }
     }
+    PrintLine(Lead(CharacterHeading, CodePointHeading), FieldHeadings, widths, out);
     for (const char32_t c : text) {
         if (IsSpace(c)) {
             continue;
         }
-        const std::string character = Encode(c);
-        // A lone character may take one column or two; pad it to two.
-        out << character << std::string(2 - std::min<std::size_t>(2, Columns(character)), ' ') << "  "
-            << CodePointName(c);
+        const std::string lead = Lead(Encode(c), CodePointName(c));
         if (c < FirstCodePoint || c > LastCodePoint) {
-            out << "  no reading: outside U+4E00..U+9FA5\n";
-            continue;
+            out << lead << "  no reading: outside U+4E00..U+9FA5\n";
+        } else {
+            PrintLine(lead, ReadRow(readings, c), widths, out);
         }
-        const Row row = ReadRow(readings, c);
-        if (row[0].empty()) {
-            out << "  no reading: row not in this build of the plug-in\n";
-            continue;
-        }
-        for (std::size_t k = 0; k < FieldCount; ++k) {
-            out << "  " << row[k];
-            if (k + 1 < FieldCount) {
-                out << std::string(widths[k] - Columns(row[k]), ' ');
-            }
-        }
-        out << '\n';
     }
 }
 

@@ -7,10 +7,11 @@
 #include <ostream>
 #include <vector>
 
-// One line per character (whitespace skipped): the character, its code point
-// and its six readings, or why it has none.
+// A header line naming the columns, then one line per character (whitespace
+// skipped): the character, its code point and its six readings, or why it has
+// none.
 void PrintReadings(const ITessarynData& readings, const std::vector<char32_t>& text, std::ostream& out);
 
-// One line per code point U+4E00..U+9FA5: "XXXX" and the six readings in row
-// order, tab-separated.
+// One line per code point U+4E00..U+9FA5, and no header: "XXXX" and the six
+// readings in row order, tab-separated.
 void PrintTable(const ITessarynData& readings, std::ostream& out);

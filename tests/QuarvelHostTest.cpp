@@ -26,17 +26,27 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t times = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++times;
+    }
+    return times;
+}
+
 } // namespace
 
-TEST(QuarvelHostTest, PrintsAnAlignedLinePerCharacterOfTheSample)
+TEST(QuarvelHostTest, PrintsAHeaderThenAnAlignedLinePerCharacterOfTheSample)
 {
     const ProcessResult result = Host({});
     ASSERT_EQ(result.exitCode, 0);
     const std::vector<std::string> lines = Lines(result.output);
-    ASSERT_EQ(lines.size(), 10u); // 我们学习汉字的读音。
-    EXPECT_EQ(lines[0], "我  U+6211  wǒ   Wǒ   WǑ   ㄨㄛˇ    7   WO3,07;");
-    EXPECT_EQ(lines[7], "读  U+8BFB  dú   Dú   DÚ   ㄉㄨˊ    10  DU2,10;");
-    EXPECT_EQ(lines[9], "。  U+3002  no reading: outside U+4E00..U+9FA5");
+    ASSERT_EQ(lines.size(), 11u); // the header, then 我们学习汉字的读音。
+    EXPECT_EQ(lines[0], "ch  code    pinyin  Pinyin  PINYIN  zhuyin   strokes  key");
+    EXPECT_EQ(lines[1], "我  U+6211  wǒ      Wǒ      WǑ      ㄨㄛˇ    7        WO3,07;");
+    EXPECT_EQ(lines[8], "读  U+8BFB  dú      Dú      DÚ      ㄉㄨˊ    10       DU2,10;");
+    EXPECT_EQ(lines[10], "。  U+3002  no reading: outside U+4E00..U+9FA5");
 }
 
 TEST(QuarvelHostTest, FindsTheLibraryBesideItOrWhereItIsTold)
@@ -45,7 +55,8 @@ TEST(QuarvelHostTest, FindsTheLibraryBesideItOrWhereItIsTold)
     const ProcessResult told = Host({"--plugin", READINGS_PLUGIN, "一"});
     EXPECT_EQ(beside.exitCode, 0);
     EXPECT_EQ(told.exitCode, 0);
-    EXPECT_EQ(beside.output, "一  U+4E00  yī  Yī  YĪ  ㄧ  1  YI1,01;\n");
+    EXPECT_EQ(beside.output, "ch  code    pinyin  Pinyin  PINYIN  zhuyin  strokes  key\n"
+                             "一  U+4E00  yī      Yī      YĪ      ㄧ      1        YI1,01;\n");
     EXPECT_EQ(beside.output, told.output);
 }
 
@@ -80,6 +91,8 @@ TEST(QuarvelHostTest, BadInputEndsWithAMessageAndExitCodeTwo)
         {"truncated UTF-8", {"一\xE4\xB8"}, "not valid UTF-8"},
         {"overlong UTF-8", {"\xC0\xAF"}, "not valid UTF-8"},
         {"encoded surrogate", {"\xED\xA0\x80"}, "not valid UTF-8"},
+        {"past U+10FFFF", {"\xF4\x90\x80\x80"}, "not valid UTF-8"},
+        {"broken continuation", {"\xE4\x41\x80"}, "not valid UTF-8"},
         {"no such file", {"--plugin", "/nonexistent/Readings.so", "一"}, "cannot load /nonexistent/Readings.so"},
         {"not a library", {"--plugin", notALibrary, "一"}, "cannot load"},
         {"no entry point", {"--plugin", QUARVELMODEL_LIBRARY, "一"}, "has no GetPlugIn"},
@@ -89,6 +102,10 @@ TEST(QuarvelHostTest, BadInputEndsWithAMessageAndExitCodeTwo)
         EXPECT_EQ(result.exitCode, 2) << c.what;
         EXPECT_NE(result.output.find(c.message), std::string::npos) << c.what << ": " << result.output;
         EXPECT_EQ(result.output.rfind("quarvel-host: ", 0), 0u) << c.what << ": " << result.output;
+        const auto option = std::find(c.arguments.begin(), c.arguments.end(), "--plugin");
+        if (option != c.arguments.end() && option + 1 != c.arguments.end() && !option[1].empty()) {
+            EXPECT_EQ(Occurrences(result.output, option[1]), 1u) << c.what << ": the path not named once";
+        }
     }
 }
 
@@ -96,7 +113,17 @@ TEST(QuarvelHostTest, AnEmptyArgumentHasNoCharacterToPrint)
 {
     const ProcessResult result = Host({""});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(Lines(result.output).size(), 1u) << "more than the header: " << result.output;
+}
+
+TEST(QuarvelHostTest, HelpShowsTheUsageThatNamesIt)
+{
+    for (const char* help : {"--help", "-h"}) {
+        const ProcessResult result = Host({help});
+        EXPECT_EQ(result.exitCode, 0) << help;
+        EXPECT_EQ(result.output.rfind("usage: quarvel-host", 0), 0u) << help;
+        EXPECT_NE(result.output.find("quarvel-host --help"), std::string::npos) << help;
+    }
 }
 
 TEST(QuarvelHostTest, AMegabyteOfTextIsPrintedInFull)
@@ -110,7 +137,7 @@ TEST(QuarvelHostTest, AMegabyteOfTextIsPrintedInFull)
     const ProcessResult result = Host(arguments);
     ASSERT_EQ(result.exitCode, 0);
     const std::vector<std::string> lines = Lines(result.output);
-    EXPECT_EQ(lines.size(), 10 * (chunk.size() / 8) * 3);
-    EXPECT_EQ(lines[0], "汉  U+6C49  hàn  Hàn  HÀN  ㄏㄢˋ  5  HAN4,05;");
-    EXPECT_EQ(lines[2], "A   U+0041  no reading: outside U+4E00..U+9FA5");
+    EXPECT_EQ(lines.size(), 1 + 10 * (chunk.size() / 8) * 3);
+    EXPECT_EQ(lines[1], "汉  U+6C49  hàn     Hàn     HÀN     ㄏㄢˋ   5        HAN4,05;");
+    EXPECT_EQ(lines[3], "A   U+0041  no reading: outside U+4E00..U+9FA5");
 }
