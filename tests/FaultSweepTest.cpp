@@ -3,16 +3,13 @@
 // for both string construction and string copy, and at every allocation. Each
 // time the exception must reach the caller of CreateRubydata and nothing may
 // stay alive.
-#include "Support.h"
-
-#include "readings/Rubydata.h"
+#include "ConstructionFailure.h"
 
 #include <set>
 #include <tuple>
 #include <vector>
 
 using standin::FaultPoint;
-using standin::InjectedFault;
 
 namespace {
 
@@ -39,19 +36,6 @@ std::vector<std::uint64_t> SweepPoints()
         points.insert(1 + i * (CallsPerConstruction - 1) / 999);
     }
     return {points.begin(), points.end()};
-}
-
-void ExpectCleanFailure(FaultPoint point, std::uint64_t nth, const standin::LiveCounts& before)
-{
-    standin::ArmFault(point, nth);
-    try {
-        DestroyRubydata(CreateRubydata(nullptr));
-        ADD_FAILURE() << "construction did not raise at call " << nth;
-    } catch (const InjectedFault& fault) {
-        EXPECT_EQ(fault.Point, point) << "call " << nth;
-    }
-    standin::DisarmFaults();
-    EXPECT_EQ(standin::Live(), before) << "after a fault at call " << nth;
 }
 
 std::string SweepName(const ::testing::TestParamInfo<std::tuple<FaultPoint, unsigned>>& sweep)

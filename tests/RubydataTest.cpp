@@ -1,7 +1,7 @@
 // Rubydata as a whole: what construction builds, what the accessors answer
 // outside the table, independent copies, and failures at any point of
 // construction leaving nothing behind.
-#include "Support.h"
+#include "ConstructionFailure.h"
 
 #include "readings/Rubydata.h"
 #include "readings/table/TableUnits.h"
@@ -23,10 +23,6 @@ RubydataHolder Create()
 {
     return RubydataHolder(static_cast<Rubydata*>(CreateRubydata(nullptr)));
 }
-
-const Accessor Accessors[] = {&ITessarynData::GetPinyinStrokeKey, &ITessarynData::GetPinyin,
-                              &ITessarynData::GetPinyinCapitalized, &ITessarynData::GetPinyinUpper,
-                              &ITessarynData::GetZhuyin, &ITessarynData::GetStrokeCount};
 
 } // namespace
 
@@ -68,7 +64,7 @@ TEST_F(RubydataTest, CodePointsWithoutARowAnswerAnEmptyString)
     // 0x2AAAF8AB: (c - 0x4E00) * 6 wraps around to 2 in 32 bits.
     const CodePoint outside[] = {0, 0x41, 0x4DFF, 0x9FA6, 0xFFFF, 0x10FFFF, 0x2AAAF8AB, 0xFFFFFFFF};
     for (const CodePoint c : outside) {
-        for (const Accessor get : Accessors) {
+        for (const Accessor get : RowAccessors) {
             EXPECT_EQ((data.get()->*get)(c).Length(), 0u) << std::hex << c;
         }
     }
@@ -78,7 +74,7 @@ TEST_F(RubydataTest, EveryCallAnswersANewCopy)
 {
     const RubydataHolder data = Create();
     const CodePoint c = FirstCodePoint;
-    for (const Accessor get : Accessors) {
+    for (const Accessor get : RowAccessors) {
         const WideString first = (data.get()->*get)(c);
         const WideString second = (data.get()->*get)(c);
         EXPECT_EQ(first, second);
@@ -137,21 +133,11 @@ TEST_F(RubydataTest, AFailureAnywhereInConstructionLeavesNothingBehind)
                                {FaultPoint::Allocation, 3}};
     for (const std::uint64_t nth : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{600}, std::uint64_t{601},
                                     buildCount / 2, buildCount - 1, buildCount}) {
-        if (nth >= 1 && nth <= buildCount) {
-            cases.push_back({FaultPoint::StringBuild, nth});
-            cases.push_back({FaultPoint::StringCopy, nth});
-        }
+        cases.push_back({FaultPoint::StringBuild, nth});
+        cases.push_back({FaultPoint::StringCopy, nth});
     }
     for (const Case& c : cases) {
-        standin::ArmFault(c.point, c.nth);
-        try {
-            Create();
-            ADD_FAILURE() << "construction did not raise at call " << c.nth;
-        } catch (const InjectedFault& fault) {
-            EXPECT_EQ(fault.Point, c.point);
-        }
-        standin::DisarmFaults();
-        EXPECT_EQ(standin::Live(), before) << "after a fault at call " << c.nth;
+        ExpectCleanFailure(c.point, c.nth, before);
     }
 }
 
