@@ -17,8 +17,7 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> flags = {argv[0], "--benchmark_repetitions=5",
-                                      "--benchmark_enable_random_interleaving=true",
-                                      "--benchmark_min_time=0.1"};
+                                      "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1"};
     flags.insert(flags.end(), argv + 1, argv + argc);
     std::vector<char*> arguments;
     for (std::string& flag : flags) {
@@ -31,7 +30,8 @@ int main(int argc, char** argv)
     }
 
     const MemoryFigures memory = MeasureMemory();
-    const std::int64_t libraryBytes = StrippedSize(READINGS_PLUGIN, READINGS_STRIP[0] != '\0' ? READINGS_STRIP : "strip");
+    const std::int64_t libraryBytes =
+        StrippedSize(READINGS_PLUGIN, READINGS_STRIP[0] != '\0' ? READINGS_STRIP : "strip");
 
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -89,8 +89,8 @@ void PrintSummary(const RecordingReporter& times, const MemoryFigures& memory, s
         Ratio(times.Seconds(ConstructionName), times.Seconds(ConstructionFloorName));
     const std::optional<double> accessors = Ratio(accessor.accessors, accessor.copies);
     const std::optional<double> load = Ratio(times.Seconds(LoadName), times.Seconds(LoadFloorName));
-    const std::optional<double> bytes = Ratio(static_cast<double>(memory.ObjectBytes),
-                                              static_cast<double>(memory.FloorBytes));
+    const std::optional<double> bytes =
+        Ratio(static_cast<double>(memory.ObjectBytes), static_cast<double>(memory.FloorBytes));
     NoteIfOver("construction/floor", construction, ConstructionTarget);
     NoteIfOver("accessor/copy", accessors, AccessorTarget);
     NoteIfOver("memory/floor", bytes, MemoryTarget);

@@ -2,37 +2,77 @@
 
 #include "host/Bookkeeping.h"
 
-#include <cstddef>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <optional>
+#include <unordered_map>
 
 namespace D2Uzavuv {
 namespace {
 
-// Each block starts with its size, so that the live byte count can be kept.
-constexpr std::size_t HeaderSize = alignof(std::max_align_t);
+// The blocks handed out and not yet taken back, with their sizes: a release
+// is checked against them, and the live byte count kept.
+class LiveBlocks {
+public:
+    void Add(void* block, unsigned long size)
+    {
+        const std::lock_guard lock(mutex);
+        sizes.emplace(block, size);
+    }
+
+    // The size of block, which is no longer live; nothing when it was not.
+    std::optional<unsigned long> Remove(void* block) noexcept
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = sizes.find(block);
+        if (found == sizes.end()) {
+            return std::nullopt;
+        }
+        const unsigned long size = found->second;
+        sizes.erase(found);
+        return size;
+    }
+
+private:
+    std::mutex mutex;
+    std::unordered_map<void*, unsigned long> sizes;
+};
+
+LiveBlocks liveBlocks;
 
 } // namespace
 
 void* RTLCompatibleNewDelegate(unsigned long size)
 {
     standin::PassFaultPoint(standin::FaultPoint::Allocation);
-    auto* block = static_cast<unsigned char*>(std::malloc(HeaderSize + size));
+    // malloc may answer null for size 0; every block here is a distinct address.
+    void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) {
         throw std::bad_alloc();
     }
-    *reinterpret_cast<unsigned long*>(block) = size;
+    try {
+        liveBlocks.Add(block, size);
+    } catch (...) {
+        std::free(block);
+        throw;
+    }
     standin::CountAllocation(1, static_cast<std::int64_t>(size));
-    return block + HeaderSize;
+    return block;
 }
 
-void RTLCompatibleDeleteDelegate(void* memory) noexcept
+void RTLCompatibleDeleteDelegate(void* block) noexcept
 {
-    if (memory == nullptr) {
+    if (block == nullptr) {
+        standin::CountContractBreak(standin::ContractBreak::NullRelease);
         return;
     }
-    unsigned char* block = static_cast<unsigned char*>(memory) - HeaderSize;
-    standin::CountAllocation(-1, -static_cast<std::int64_t>(*reinterpret_cast<unsigned long*>(block)));
+    const std::optional<unsigned long> size = liveBlocks.Remove(block);
+    if (!size) {
+        standin::CountContractBreak(standin::ContractBreak::ForeignRelease);
+        return;
+    }
+    standin::CountAllocation(-1, -static_cast<std::int64_t>(*size));
     std::free(block);
 }
 

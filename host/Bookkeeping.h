@@ -1,5 +1,6 @@
 // The framework's own side of the stand-in controls: each host call passes its
-// fault point, and each class counts what it hands out and takes back.
+// fault point, each class counts what it hands out and takes back, and what a
+// caller does against the host's contract is counted as a break.
 #pragma once
 
 #include "host/StandIn.h"
@@ -13,5 +14,9 @@ void CountAllocation(std::int64_t allocations, std::int64_t bytes) noexcept;
 void CountString(std::int64_t strings, std::int64_t bytes) noexcept;
 void CountFile(std::int64_t files) noexcept;
 void CountFileAllocation(std::int64_t allocations) noexcept;
+
+// The kinds of ContractBreaks, in the order of its fields.
+enum class ContractBreak : unsigned { WideStringCount, AsciiStringCount, NullRelease, ForeignRelease };
+void CountContractBreak(ContractBreak kind) noexcept;
 
 } // namespace standin

@@ -40,9 +40,9 @@ void RecordingRegistry::Release()
     --references;
 }
 
-bool RecordingRegistry::RegisterFactory(std::uint32_t plugInID, std::uint32_t implementationID,
-                                        CreateCallback create, DestroyCallback destroy, SizeOfCallback sizeOf,
-                                        ExtraCallback extra1, ExtraCallback extra2, ExtraCallback extra3)
+bool RecordingRegistry::RegisterFactory(std::uint32_t plugInID, std::uint32_t implementationID, CreateCallback create,
+                                        DestroyCallback destroy, SizeOfCallback sizeOf, ExtraCallback extra1,
+                                        ExtraCallback extra2, ExtraCallback extra3)
 {
     log.push_back("RegisterFactory " + std::to_string(plugInID) + " " + Hex(implementationID));
     PassFaultPoint(FaultPoint::Registration);

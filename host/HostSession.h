@@ -36,8 +36,8 @@ public:
     void AddReference() override;
     void Release() override;
     bool RegisterFactory(std::uint32_t plugInID, std::uint32_t implementationID, CreateCallback create,
-                         DestroyCallback destroy, SizeOfCallback sizeOf, ExtraCallback extra1,
-                         ExtraCallback extra2, ExtraCallback extra3) override;
+                         DestroyCallback destroy, SizeOfCallback sizeOf, ExtraCallback extra1, ExtraCallback extra2,
+                         ExtraCallback extra3) override;
 
     // The reference the session hands out with the registry; not logged, as it
     // is no call of the plug-in's.

@@ -28,7 +28,7 @@ private:
     DynamicLibrary library;
     standin::HostSession session;
     standin::HostObject owner;
-    IPMUnknown* created = nullptr;          // the Rubydata, as its factory made it
-    DestroyCallback destroy = nullptr;      // its factory's destroy callback
+    IPMUnknown* created = nullptr;           // the Rubydata, as its factory made it
+    DestroyCallback destroy = nullptr;       // its factory's destroy callback
     const ITessarynData* readings = nullptr; // the same object, through its interface
 };

@@ -1,7 +1,10 @@
 // quarvel-host: loads the reading plug-in as the host application does and
-// prints the readings of a text, or the whole table with --dump.
+// prints the readings of a text, or the whole table with --dump. Exits with 2
+// on a usage or load error, and with 3 when the plug-in broke the host's
+// contract, whatever else happened.
 #include "host/LoadedPlugIn.h"
 #include "host/ReadingReport.h"
+#include "host/StandIn.h"
 #include "host/Utf8.h"
 
 #include <exception>
@@ -13,6 +16,7 @@
 namespace {
 
 constexpr int UsageOrLoadError = 2;
+constexpr int ContractBroken = 3;
 constexpr const char* SampleText = "我们学习汉字的读音。";
 constexpr const char* Usage = "usage: quarvel-host [--plugin PATH] [TEXT...]\n"
                               "       quarvel-host [--plugin PATH] --dump\n"
@@ -75,11 +79,8 @@ Options Parse(const std::vector<std::string>& args)
     return options;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << Usage << '\n';
         return 0;
@@ -100,4 +101,18 @@ int main(int argc, char** argv)
         std::cerr << "quarvel-host: " << error.what() << '\n';
     }
     return UsageOrLoadError;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    // Checked once the plug-in is unloaded, so that its clean-up counts too.
+    const standin::ContractBreaks breaks = standin::TakeContractBreaks();
+    if (breaks != standin::ContractBreaks{}) {
+        std::cerr << "quarvel-host: the plug-in broke the host's contract: " << standin::Describe(breaks) << '\n';
+        return ContractBroken;
+    }
+    return status;
 }

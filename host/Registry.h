@@ -19,9 +19,9 @@ using ExtraCallback = void (*)();
 class IImplementationRegistry : public IPMUnknown {
 public:
     // The answer says whether the registry took the factory; callers need not read it.
-    virtual bool RegisterFactory(std::uint32_t plugInID, std::uint32_t implementationID,
-                                 CreateCallback create, DestroyCallback destroy, SizeOfCallback sizeOf,
-                                 ExtraCallback extra1, ExtraCallback extra2, ExtraCallback extra3) = 0;
+    virtual bool RegisterFactory(std::uint32_t plugInID, std::uint32_t implementationID, CreateCallback create,
+                                 DestroyCallback destroy, SizeOfCallback sizeOf, ExtraCallback extra1,
+                                 ExtraCallback extra2, ExtraCallback extra3) = 0;
 
 protected:
     ~IImplementationRegistry() = default;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <string>
+#include <utility>
 
 namespace standin {
 namespace {
@@ -35,6 +37,9 @@ std::atomic<std::int64_t> liveStrings{0};
 std::atomic<std::int64_t> liveStringBytes{0};
 std::atomic<std::int64_t> liveFiles{0};
 std::atomic<std::int64_t> liveFileAllocations{0};
+
+constexpr unsigned ContractBreakKinds = 4;
+std::array<std::atomic<std::int64_t>, ContractBreakKinds> contractBreaks{};
 
 PointState& StateOf(FaultPoint point) noexcept
 {
@@ -76,7 +81,7 @@ void PassFaultPoint(FaultPoint point)
 LiveCounts Live() noexcept
 {
     return {liveAllocations.load(), liveAllocatedBytes.load(), liveStrings.load(),
-            liveStringBytes.load(), liveFiles.load(),        liveFileAllocations.load()};
+            liveStringBytes.load(), liveFiles.load(),          liveFileAllocations.load()};
 }
 
 void CountAllocation(std::int64_t allocations, std::int64_t bytes) noexcept
@@ -99,6 +104,36 @@ void CountFile(std::int64_t files) noexcept
 void CountFileAllocation(std::int64_t allocations) noexcept
 {
     liveFileAllocations.fetch_add(allocations, std::memory_order_relaxed);
+}
+
+void CountContractBreak(ContractBreak kind) noexcept
+{
+    contractBreaks[static_cast<unsigned>(kind)].fetch_add(1, std::memory_order_relaxed);
+}
+
+ContractBreaks TakeContractBreaks() noexcept
+{
+    const auto take = [](ContractBreak kind) { return contractBreaks[static_cast<unsigned>(kind)].exchange(0); };
+    return {take(ContractBreak::WideStringCount), take(ContractBreak::AsciiStringCount),
+            take(ContractBreak::NullRelease), take(ContractBreak::ForeignRelease)};
+}
+
+std::string Describe(const ContractBreaks& breaks)
+{
+    const std::pair<std::int64_t, const char*> kinds[] = {
+        {breaks.WideStringCounts, "WideString(const wchar_t*, int) with a count other than 0x7FFFFFFF"},
+        {breaks.AsciiStringCounts, "WideString(const char*, int) with a count other than -1"},
+        {breaks.NullReleases, "RTLCompatibleDeleteDelegate of null"},
+        {breaks.ForeignReleases, "RTLCompatibleDeleteDelegate of memory it did not give or had taken back"},
+    };
+    std::string text;
+    for (const auto& [calls, kind] : kinds) {
+        if (calls != 0) {
+            text +=
+                (text.empty() ? "" : "; ") + std::to_string(calls) + (calls == 1 ? " call of " : " calls of ") + kind;
+        }
+    }
+    return text;
 }
 
 } // namespace standin

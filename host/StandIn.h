@@ -1,12 +1,15 @@
 // Controls of the stand-in host framework that the real host does not have:
-// fault injection at each kind of host call, and counts of what is alive.
-// Tests use them to make any host call raise and to prove that nothing leaks.
+// fault injection at each kind of host call, counts of what is alive, and
+// counts of calls that break the host's contract. Tests use them to make any
+// host call raise, to prove that nothing leaks and that the plug-in calls the
+// framework only as the host allows.
 // All counters are atomic, so the controls may be read from any thread; arming
 // a fault while other threads call the framework is the caller's race.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace standin {
 
@@ -50,5 +53,21 @@ struct LiveCounts {
     bool operator==(const LiveCounts&) const = default;
 };
 LiveCounts Live() noexcept;
+
+// Calls that the host leaves undefined. The stand-in counts each one, goes on
+// as if the call had been right where it can, and never raises for it.
+struct ContractBreaks {
+    std::int64_t WideStringCounts;  // WideString(const wchar_t*, int) with a count other than 0x7FFFFFFF
+    std::int64_t AsciiStringCounts; // WideString(const char*, int) with a count other than -1
+    std::int64_t NullReleases;      // RTLCompatibleDeleteDelegate(nullptr)
+    std::int64_t ForeignReleases;   // RTLCompatibleDeleteDelegate of memory it did not give, or gave back already
+
+    bool operator==(const ContractBreaks&) const = default;
+};
+// The breaks since the last call (or since the process started); counting
+// starts again from none.
+ContractBreaks TakeContractBreaks() noexcept;
+// The breaks in words, one kind after another; empty when there are none.
+std::string Describe(const ContractBreaks& breaks);
 
 } // namespace standin

@@ -9,15 +9,24 @@
 
 namespace {
 
-template <class Unit> std::uint32_t UnitsToTake(const Unit* text, int count)
+// The only counts the host takes; each means the whole zero-terminated text.
+constexpr int WholeAsciiText = -1;
+constexpr int WholeWideText = 0x7FFFFFFF;
+
+template <class Unit> std::uint32_t LengthOf(const Unit* text)
 {
-    // A negative count takes everything up to the terminator.
-    const std::size_t cap = count < 0 ? SIZE_MAX : static_cast<std::size_t>(count);
     std::size_t n = 0;
-    while (n < cap && text[n] != 0) {
+    while (text[n] != 0) {
         ++n;
     }
     return static_cast<std::uint32_t>(n);
+}
+
+void CheckCount(int count, int whole, standin::ContractBreak kind) noexcept
+{
+    if (count != whole) {
+        standin::CountContractBreak(kind);
+    }
 }
 
 std::size_t BytesFor(std::uint32_t length)
@@ -29,16 +38,18 @@ std::size_t BytesFor(std::uint32_t length)
 
 WideString::WideString(const char* asciiText, int count)
 {
+    CheckCount(count, WholeAsciiText, standin::ContractBreak::AsciiStringCount);
     standin::PassFaultPoint(standin::FaultPoint::StringBuild);
-    const std::uint32_t n = UnitsToTake(asciiText, count);
+    const std::uint32_t n = LengthOf(asciiText);
     std::transform(asciiText, asciiText + n, Allocate(n),
                    [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
 }
 
 WideString::WideString(const wchar_t* units, int count)
 {
+    CheckCount(count, WholeWideText, standin::ContractBreak::WideStringCount);
     standin::PassFaultPoint(standin::FaultPoint::StringBuild);
-    Adopt(units, UnitsToTake(units, count));
+    Adopt(units, LengthOf(units));
 }
 
 WideString::WideString(const WideString& other)

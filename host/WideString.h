@@ -11,8 +11,10 @@ static_assert(sizeof(wchar_t) == 4, "the host's strings hold 32-bit units");
 
 class WideString {
 public:
-    // The count caps the number of units taken; -1 (and, for 32-bit text,
-    // 0x7FFFFFFF) takes the whole zero-terminated text.
+    // The whole zero-terminated text. The host takes only the count -1 with
+    // ASCII text and 0x7FFFFFFF with 32-bit text; any other count breaks its
+    // contract, which the stand-in counts (standin::TakeContractBreaks) before
+    // taking the whole text all the same.
     WideString(const char* asciiText, int count);
     WideString(const wchar_t* text, int count);
     WideString(const WideString& other);
@@ -30,7 +32,7 @@ private:
     // Takes storage for count units and the terminator; the caller fills the units.
     wchar_t* Allocate(std::uint32_t count);
 
-    wchar_t* text;       // length units and a terminator
+    wchar_t* text; // length units and a terminator
     std::uint32_t length;
 };
 

@@ -10,7 +10,11 @@ void* CltstartShut::operator new(std::size_t size)
 
 void CltstartShut::operator delete(void* block) noexcept
 {
-    D2Uzavuv::RTLCompatibleDeleteDelegate(block);
+    // The language may call this with null; the host's allocator takes back
+    // only blocks it gave.
+    if (block != nullptr) {
+        D2Uzavuv::RTLCompatibleDeleteDelegate(block);
+    }
 }
 
 IPMUnknown* CreateCltstartShut(IPMUnknown* owner)

@@ -9,9 +9,8 @@
 #include <cstdint>
 
 struct FactoryEntry {
-    FactoryEntry(std::uint32_t implementationID, CreateCallback create, DestroyCallback destroy,
-                 SizeOfCallback sizeOf, ExtraCallback extra1, ExtraCallback extra2,
-                 ExtraCallback extra3) noexcept;
+    FactoryEntry(std::uint32_t implementationID, CreateCallback create, DestroyCallback destroy, SizeOfCallback sizeOf,
+                 ExtraCallback extra1, ExtraCallback extra2, ExtraCallback extra3) noexcept;
     FactoryEntry(const FactoryEntry&) = delete;
     FactoryEntry& operator=(const FactoryEntry&) = delete;
 

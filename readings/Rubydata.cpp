@@ -40,8 +40,7 @@ namespace {
 // the address that goes on FactoryList is that of RubydataFactoryEntry itself.
 FactoryEntry InitRubydataUnit()
 {
-    return FactoryEntry(0x1E5D00, CreateRubydata, DestroyRubydata, SizeOfRubydata, Extra1OfRubydata, nullptr,
-                        nullptr);
+    return FactoryEntry(0x1E5D00, CreateRubydata, DestroyRubydata, SizeOfRubydata, Extra1OfRubydata, nullptr, nullptr);
 }
 
 } // namespace

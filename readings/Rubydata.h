@@ -42,7 +42,10 @@ public:
 
     // A code point outside U+4E00..U+9FA5, or one whose row is not in the
     // list, answers an empty string.
-    WideString GetPinyinStrokeKey(const CodePoint& codePoint) const override { return Field(codePoint, PinyinStrokeKey); }
+    WideString GetPinyinStrokeKey(const CodePoint& codePoint) const override
+    {
+        return Field(codePoint, PinyinStrokeKey);
+    }
     WideString GetPinyin(const CodePoint& codePoint) const override { return Field(codePoint, PinyinLower); }
     WideString GetPinyinCapitalized(const CodePoint& codePoint) const override
     {

@@ -74,11 +74,15 @@ TEST_F(FactoryTest, DeletingTheServiceThroughItsDestructorGivesTheBlockBackToThe
     EXPECT_EQ(owner.References(), 0);
 }
 
-TEST_F(FactoryTest, DestroyWithNullDoesNothing)
+TEST_F(FactoryTest, DestroyWithNullDoesNothingAndLeavesTheAllocatorAlone)
 {
     for (const FactoryEntry* entry : Entries()) {
         entry->Destroy(nullptr);
+        EXPECT_EQ(standin::TakeContractBreaks(), standin::ContractBreaks{}) << std::hex << entry->ImplementationID;
     }
+    // The language may hand a deallocation function null; the host's allocator must not see it.
+    CltstartShut::operator delete(nullptr);
+    EXPECT_EQ(standin::TakeContractBreaks(), standin::ContractBreaks{});
 }
 
 TEST_F(FactoryTest, CreateFailsCleanlyWhenTheAllocatorRaises)

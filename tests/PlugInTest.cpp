@@ -153,8 +153,8 @@ TEST_F(PlugInTest, AFailedAccessPassesTheFailureOnAndReturnsNoCopy)
         std::uint64_t nth;
     };
     // The access object's construction, its GetResourceFile, then the copy.
-    for (const Case c : {Case{FaultPoint::ResourceAccess, 1}, Case{FaultPoint::ResourceAccess, 2},
-                         Case{FaultPoint::FileCopy, 1}}) {
+    for (const Case c :
+         {Case{FaultPoint::ResourceAccess, 1}, Case{FaultPoint::ResourceAccess, 2}, Case{FaultPoint::FileCopy, 1}}) {
         const standin::LiveCounts start = standin::Live();
         standin::ArmFault(c.point, c.nth);
         EXPECT_THROW(ThePlugIn.GetResourceFile(), InjectedFault);

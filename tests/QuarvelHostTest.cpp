@@ -93,6 +93,8 @@ TEST(QuarvelHostTest, BadInputEndsWithAMessageAndExitCodeTwo)
         {"encoded surrogate", {"\xED\xA0\x80"}, "not valid UTF-8"},
         {"past U+10FFFF", {"\xF4\x90\x80\x80"}, "not valid UTF-8"},
         {"broken continuation", {"\xE4\x41\x80"}, "not valid UTF-8"},
+        {"broken second continuation", {"\xE4\xB8\x41"}, "not valid UTF-8"},
+        {"broken third continuation", {"\xF0\x9F\x98\x41"}, "not valid UTF-8"},
         {"no such file", {"--plugin", "/nonexistent/Readings.so", "一"}, "cannot load /nonexistent/Readings.so"},
         {"not a library", {"--plugin", notALibrary, "一"}, "cannot load"},
         {"no entry point", {"--plugin", QUARVELMODEL_LIBRARY, "一"}, "has no GetPlugIn"},
@@ -107,6 +109,17 @@ TEST(QuarvelHostTest, BadInputEndsWithAMessageAndExitCodeTwo)
             EXPECT_EQ(Occurrences(result.output, option[1]), 1u) << c.what << ": the path not named once";
         }
     }
+}
+
+TEST(QuarvelHostTest, ABreakOfTheHostsContractIsReportedWhateverElseHappened)
+{
+    const ProcessResult result = Host({"--plugin", CONTRACT_BREAKING_LIBRARY, "一"}, true);
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_NE(result.output.find("has no GetPlugIn"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("quarvel-host: the plug-in broke the host's contract: "
+                                 "1 call of RTLCompatibleDeleteDelegate of null\n"),
+              std::string::npos)
+        << result.output;
 }
 
 TEST(QuarvelHostTest, AnEmptyArgumentHasNoCharacterToPrint)

@@ -99,8 +99,8 @@ TEST_F(ReadingListTest, AFullListGrowsByItsOwnRule)
         std::uint32_t reserved;
         std::uint32_t grown;
     };
-    for (const Case c : {Case{1, 8}, Case{2, 8}, Case{3, 8}, Case{4, 6}, Case{5, 7}, Case{6, 9}, Case{7, 10},
-                         Case{8, 12}}) {
+    for (const Case c :
+         {Case{1, 8}, Case{2, 8}, Case{3, 8}, Case{4, 6}, Case{5, 7}, Case{6, 9}, Case{7, 10}, Case{8, 12}}) {
         ReadingList list;
         list.Reserve(c.reserved);
         AppendLabels(list, c.reserved + 1);

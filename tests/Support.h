@@ -1,5 +1,6 @@
 // What the tests share: a fixture that proves a test leaves nothing alive in
-// the stand-in framework, and short ways to build and read strings.
+// the stand-in framework and breaks none of the host's contract, and short
+// ways to build and read strings.
 #pragma once
 
 #include "host/Interfaces.h"
@@ -15,15 +16,27 @@ namespace standin {
 
 inline void PrintTo(const LiveCounts& live, std::ostream* out)
 {
-    *out << "{allocations " << live.Allocations << ", bytes " << live.AllocatedBytes << ", strings "
-         << live.Strings << ", string bytes " << live.StringBytes << ", files " << live.Files
-         << ", file allocations " << live.FileAllocations << "}";
+    *out << "{allocations " << live.Allocations << ", bytes " << live.AllocatedBytes << ", strings " << live.Strings
+         << ", string bytes " << live.StringBytes << ", files " << live.Files << ", file allocations "
+         << live.FileAllocations << "}";
+}
+
+inline void PrintTo(const ContractBreaks& breaks, std::ostream* out)
+{
+    *out << (breaks == ContractBreaks{} ? "no break" : Describe(breaks));
 }
 
 } // namespace standin
 
+// Fails the current test (or the run, outside a test) on any break of the
+// host's contract since the last check, and starts counting again.
+inline void ExpectNoContractBreak(const char* where)
+{
+    EXPECT_EQ(standin::TakeContractBreaks(), standin::ContractBreaks{}) << where << " broke the host's contract";
+}
+
 // Every test of this fixture must end with the framework's live counts where
-// they started and no fault armed.
+// they started, no fault armed and no break of the host's contract.
 class LeakCheckedTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,6 +48,7 @@ protected:
     {
         standin::DisarmFaults();
         EXPECT_EQ(standin::Live(), before) << "the test left something alive";
+        ExpectNoContractBreak("the test");
     }
 
     standin::LiveCounts before{};
@@ -44,9 +58,9 @@ using Accessor = WideString (ITessarynData::*)(const CodePoint&) const;
 
 // The six accessors in row order: PinyinLower, PinyinCapitalized, PinyinUpper,
 // Zhuyin, StrokeCount, PinyinStrokeKey.
-inline constexpr Accessor RowAccessors[] = {
-    &ITessarynData::GetPinyin,  &ITessarynData::GetPinyinCapitalized, &ITessarynData::GetPinyinUpper,
-    &ITessarynData::GetZhuyin, &ITessarynData::GetStrokeCount,       &ITessarynData::GetPinyinStrokeKey};
+inline constexpr Accessor RowAccessors[] = {&ITessarynData::GetPinyin,      &ITessarynData::GetPinyinCapitalized,
+                                            &ITessarynData::GetPinyinUpper, &ITessarynData::GetZhuyin,
+                                            &ITessarynData::GetStrokeCount, &ITessarynData::GetPinyinStrokeKey};
 
 inline WideString Ascii(const char* text)
 {

@@ -4,9 +4,11 @@
 #include "Support.h"
 
 #include "readings/Rubydata.h"
+#include "readings/table/TableUnits.h"
 
 #include <cstdio>
 #include <iterator>
+#include <span>
 #include <string>
 
 namespace {
@@ -18,6 +20,7 @@ struct UnitDigest {
     std::uint64_t digest;
 };
 
+// clang-format off
 const UnitDigest UnitDigests[] = {
     {"Readings4E00", 0x4E00, 0x51E7, 0x8CCD86114935C186},
     {"Readings51E8", 0x51E8, 0x55CF, 0xEC8A8BA9F3C4BB22},
@@ -41,6 +44,7 @@ const UnitDigest UnitDigests[] = {
     {"Readings9838", 0x9838, 0x9C1F, 0xDFE19825489FF235},
     {"Readings9C20", 0x9C20, 0x9FA5, 0x9CB534854913F07E},
 };
+// clang-format on
 
 // 64-bit FNV-1a over the four bytes of each 32-bit unit, least significant
 // first, with a zero unit after each string so that moving text from one
@@ -79,13 +83,23 @@ std::string Hex(std::uint64_t value)
 
 using TableDigestTest = LeakCheckedTest;
 
-TEST_F(TableDigestTest, TheUnitsCoverTheTableInOrder)
+TEST_F(TableDigestTest, TheRecordedRangesAreThoseOfThePlugInsUnits)
 {
-    EXPECT_EQ(UnitDigests[0].first, FirstCodePoint);
-    EXPECT_EQ(std::end(UnitDigests)[-1].last, LastCodePoint);
-    for (std::size_t u = 1; u < std::size(UnitDigests); ++u) {
-        EXPECT_EQ(UnitDigests[u].first, UnitDigests[u - 1].last + 1) << UnitDigests[u].unit;
+    // Each unit covers as many code points as its blocks hold rows, the units
+    // one after another from U+4E00.
+    const std::span<const TableUnit* const> units = TableUnits();
+    ASSERT_EQ(units.size(), std::size(UnitDigests));
+    CodePoint next = FirstCodePoint;
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        std::size_t rows = 0;
+        for (const LoaderBlock block : *units[u]) {
+            rows += block.size();
+        }
+        EXPECT_EQ(UnitDigests[u].first, next) << UnitDigests[u].unit;
+        EXPECT_EQ(UnitDigests[u].last, next + rows - 1) << UnitDigests[u].unit;
+        next += static_cast<CodePoint>(rows);
     }
+    EXPECT_EQ(next, LastCodePoint + 1);
 }
 
 TEST_F(TableDigestTest, EveryUnitHoldsExactlyTheRecordedStrings)

@@ -28,6 +28,7 @@ struct Departure {
 };
 
 // The rows that the reading tables state as departing from the rules.
+// clang-format off
 const Departure Departures[] = {
     {0x4E6C, Placeholder, "no reading"}, // 乬
     {0x4E6E, Placeholder, "no reading"}, // 乮
@@ -71,6 +72,7 @@ const Departure Departures[] = {
     {0x7CA8, ZhuyinForm, "two syllables: ㄅㄞˇㄇㄧˇ"}, // 粨
     {0x8126, Placeholder, "no reading"}, // 脦
 };
+// clang-format on
 
 struct Example {
     CodePoint codePoint;
@@ -79,6 +81,7 @@ struct Example {
 };
 
 // Rows quoted in the reading tables, a handful per thousand code points.
+// clang-format off
 const Example Examples[] = {
     {0x4E00, PinyinLower, "yī"}, // 一
     {0x4E00, PinyinStrokeKey, "YI1,01;"}, // 一
@@ -287,11 +290,12 @@ const Example Examples[] = {
     {0x9FA4, PinyinLower, "xié"}, // 龤
     {0x9FA5, PinyinStrokeKey, "YU4,26;"}, // 龥
 };
+// clang-format on
 
 struct Letter {
     wchar_t upper;
-    wchar_t base;  // upper-case letter of the key
-    char tone;     // '0' when the letter carries no tone mark
+    wchar_t base; // upper-case letter of the key
+    char tone;    // '0' when the letter carries no tone mark
 };
 
 // Every lower-case letter that Pinyin uses besides a to z.
@@ -400,7 +404,11 @@ bool IsPlaceholder(const std::wstring (&row)[FieldsPerRow])
 class TableTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { data = static_cast<Rubydata*>(CreateRubydata(nullptr)); }
-    static void TearDownTestSuite() { DestroyRubydata(data); }
+    static void TearDownTestSuite()
+    {
+        DestroyRubydata(data);
+        ExpectNoContractBreak("building and reading the table");
+    }
 
     static Rubydata* data;
 };
@@ -436,8 +444,8 @@ TEST_F(TableTest, EveryRowFollowsTheRulesOrIsAStatedDeparture)
         }
         const unsigned broken = BrokenRules(row);
         EXPECT_EQ(broken & ~allowed, 0u) << std::hex << "U+" << c << ": " << Narrow(row[PinyinLower]) << " "
-                                         << Narrow(row[PinyinCapitalized]) << " " << Narrow(row[PinyinUpper])
-                                         << " " << Narrow(row[Zhuyin]) << " " << Narrow(row[StrokeCount]) << " "
+                                         << Narrow(row[PinyinCapitalized]) << " " << Narrow(row[PinyinUpper]) << " "
+                                         << Narrow(row[Zhuyin]) << " " << Narrow(row[StrokeCount]) << " "
                                          << Narrow(row[PinyinStrokeKey]) << " breaks rules " << broken;
     }
     EXPECT_EQ(placeholders, 23u);

@@ -1,5 +1,6 @@
 // Reading rows U+6958..U+6D3F, generated from the reading tables: one line per code point,
 // PinyinLower, PinyinCapitalized, PinyinUpper, Zhuyin, then StrokeCount and PinyinStrokeKey.
+// clang-format off
 #include "readings/table/TableUnits.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Reading rows U+9450..U+9837, generated from the reading tables: one line per code point,
 // PinyinLower, PinyinCapitalized, PinyinUpper, Zhuyin, then StrokeCount and PinyinStrokeKey.
+// clang-format off
 #include "readings/table/TableUnits.h"
 
 namespace {

@@ -26,27 +26,9 @@ extern const TableUnit TableUnit9C20;
 std::span<const TableUnit* const> TableUnits() noexcept
 {
     static constexpr std::array<const TableUnit*, 21> units = {
-        &TableUnit4E00,
-        &TableUnit51E8,
-        &TableUnit55D0,
-        &TableUnit59B8,
-        &TableUnit5DA0,
-        &TableUnit6188,
-        &TableUnit6570,
-        &TableUnit6958,
-        &TableUnit6D40,
-        &TableUnit7128,
-        &TableUnit7510,
-        &TableUnit78F8,
-        &TableUnit7CE0,
-        &TableUnit80C8,
-        &TableUnit84B0,
-        &TableUnit8898,
-        &TableUnit8C80,
-        &TableUnit9068,
-        &TableUnit9450,
-        &TableUnit9838,
-        &TableUnit9C20,
+        &TableUnit4E00, &TableUnit51E8, &TableUnit55D0, &TableUnit59B8, &TableUnit5DA0, &TableUnit6188, &TableUnit6570,
+        &TableUnit6958, &TableUnit6D40, &TableUnit7128, &TableUnit7510, &TableUnit78F8, &TableUnit7CE0, &TableUnit80C8,
+        &TableUnit84B0, &TableUnit8898, &TableUnit8C80, &TableUnit9068, &TableUnit9450, &TableUnit9838, &TableUnit9C20,
     };
     return units;
 }
