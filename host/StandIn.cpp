@@ -128,10 +128,13 @@ std::string Describe(const ContractBreaks& breaks)
     };
     std::string text;
     for (const auto& [calls, kind] : kinds) {
-        if (calls != 0) {
-            text +=
-                (text.empty() ? "" : "; ") + std::to_string(calls) + (calls == 1 ? " call of " : " calls of ") + kind;
+        if (calls == 0) {
+            continue;
         }
+        if (!text.empty()) {
+            text += "; ";
+        }
+        text += std::to_string(calls) + (calls == 1 ? " call of " : " calls of ") + kind;
     }
     return text;
 }

@@ -52,7 +52,7 @@ TEST_F(StandInTest, LiveCountsFollowStringsAndBlocks)
     EXPECT_EQ(standin::Live(), start);
 }
 
-TEST_F(StandInTest, StringsHoldTheirWholeTextOrTheCount)
+TEST_F(StandInTest, StringsHoldTheirWholeTextAndCopiesAreTheirOwn)
 {
     EXPECT_EQ(Utf8(WideString(L"ㄒㄧㄝˊ", 0x7FFFFFFF)), "ㄒㄧㄝˊ");
     EXPECT_EQ(Utf8(WideString("XIE2,26;", -1)), "XIE2,26;");
