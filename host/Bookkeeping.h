@@ -15,8 +15,10 @@ void CountString(std::int64_t strings, std::int64_t bytes) noexcept;
 void CountFile(std::int64_t files) noexcept;
 void CountFileAllocation(std::int64_t allocations) noexcept;
 
-// The kinds of ContractBreaks, in the order of its fields.
-enum class ContractBreak : unsigned { WideStringCount, AsciiStringCount, NullRelease, ForeignRelease };
+// The kinds of ContractBreaks, in the order of its fields, then their number.
+enum class ContractBreak : unsigned { WideStringCount, AsciiStringCount, NullRelease, ForeignRelease, KindCount };
+static_assert(sizeof(ContractBreaks) == static_cast<unsigned>(ContractBreak::KindCount) * sizeof(std::int64_t),
+              "one field of ContractBreaks per kind");
 void CountContractBreak(ContractBreak kind) noexcept;
 
 } // namespace standin

@@ -38,8 +38,7 @@ std::atomic<std::int64_t> liveStringBytes{0};
 std::atomic<std::int64_t> liveFiles{0};
 std::atomic<std::int64_t> liveFileAllocations{0};
 
-constexpr unsigned ContractBreakKinds = 4;
-std::array<std::atomic<std::int64_t>, ContractBreakKinds> contractBreaks{};
+std::array<std::atomic<std::int64_t>, static_cast<unsigned>(ContractBreak::KindCount)> contractBreaks{};
 
 PointState& StateOf(FaultPoint point) noexcept
 {

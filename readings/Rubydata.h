@@ -22,6 +22,11 @@ inline constexpr std::uint32_t ReadingRowCount = LastCodePoint - FirstCodePoint 
 inline constexpr std::uint32_t FieldsPerRow = 6;
 inline constexpr std::uint32_t ReadingStringCount = ReadingRowCount * FieldsPerRow; // 125,412
 
+// The counts with which the plug-in builds its strings: the whole
+// zero-terminated literal, the only counts the host takes.
+inline constexpr int WholeWideText = 0x7FFFFFFF;
+inline constexpr int WholeAsciiText = -1;
+
 // The fields of a row, in the order the list holds them.
 enum ReadingField : std::uint32_t {
     PinyinLower,
@@ -68,7 +73,7 @@ private:
         const std::uint32_t row = codePoint - FirstCodePoint;
         const std::uint32_t index = row * FieldsPerRow + field;
         if (row >= ReadingRowCount || index >= Readings->Count) {
-            return WideString(L"", 0x7FFFFFFF);
+            return WideString(L"", WholeWideText);
         }
         return Readings->Elements[index];
     }

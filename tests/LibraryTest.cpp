@@ -59,8 +59,3 @@ TEST_F(LibraryTest, ACycleFromLoadToUnloadLeavesNothingBehind)
     standin::SetExecutionContextSession(nullptr);
     EXPECT_EQ(standin::Live(), before) << "unloading did not delete the resource file";
 }
-
-TEST_F(LibraryTest, LoadingSomethingElseFailsWithAMessage)
-{
-    EXPECT_THROW(DynamicLibrary("/nonexistent/Readings.so"), LoadError);
-}

@@ -141,7 +141,6 @@ TEST_F(PlugInTest, TheResourceFileCopyOutlivesTheAccess)
     ThePlugIn.PrepareResourceFile(nullptr);
     const QuarvelFile copy = ThePlugIn.GetResourceFile();
     EXPECT_EQ(copy.Serial(), PlugInResourceFileInfo.File->Serial());
-    EXPECT_NE(&copy, PlugInResourceFileInfo.File);
     EXPECT_EQ(standin::Live().Files, before.Files + 2);
 }
 

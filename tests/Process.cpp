@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include <array>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,4 +42,23 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
         return {-1, output};
     }
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t times = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++times;
+    }
+    return times;
 }

@@ -1,5 +1,6 @@
 // Runs a program with its arguments, without a shell, and collects what it
-// writes to standard output and standard error, and how it ended.
+// writes to standard output and standard error, and how it ended; and reads
+// that output.
 #pragma once
 
 #include <string>
@@ -13,3 +14,9 @@ struct ProcessResult {
 // program is looked up on PATH when it holds no slash.
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          bool withErrors = false);
+
+// The lines of text, without their ends.
+std::vector<std::string> Lines(const std::string& text);
+
+// How many times part occurs in text, without overlaps.
+std::size_t Occurrences(const std::string& text, const std::string& part);

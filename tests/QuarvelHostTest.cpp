@@ -16,25 +16,6 @@ ProcessResult Host(const std::vector<std::string>& arguments, bool withErrors = 
     return RunProgram(QUARVEL_HOST, arguments, withErrors);
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::size_t Occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t times = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++times;
-    }
-    return times;
-}
-
 } // namespace
 
 TEST(QuarvelHostTest, PrintsAHeaderThenAnAlignedLinePerCharacterOfTheSample)

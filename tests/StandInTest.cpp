@@ -4,8 +4,6 @@
 
 #include "host/Allocator.h"
 
-#include <gtest/gtest-spi.h>
-
 #include <functional>
 
 using standin::FaultPoint;
@@ -100,13 +98,4 @@ TEST_F(StandInTest, ReleasesOfMemoryTheAllocatorDidNotGiveBreakItsContract)
     EXPECT_EQ(standin::TakeContractBreaks(), standin::ContractBreaks{});
     D2Uzavuv::RTLCompatibleDeleteDelegate(block); // a second time
     EXPECT_EQ(standin::TakeContractBreaks(), (standin::ContractBreaks{0, 0, 0, 1}));
-}
-
-TEST_F(StandInTest, AnyBreakFailsTheTestThatMadeIt)
-{
-    const WideString text(L"yī", -1);
-    EXPECT_NONFATAL_FAILURE(ExpectNoContractBreak("this test"),
-                            "1 call of WideString(const wchar_t*, int) with a count other than 0x7FFFFFFF");
-    D2Uzavuv::RTLCompatibleDeleteDelegate(nullptr);
-    EXPECT_NONFATAL_FAILURE(ExpectNoContractBreak("this test"), "1 call of RTLCompatibleDeleteDelegate of null");
 }

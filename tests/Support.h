@@ -1,6 +1,5 @@
 // What the tests share: a fixture that proves a test leaves nothing alive in
-// the stand-in framework and breaks none of the host's contract, and short
-// ways to build and read strings.
+// the stand-in framework, and short ways to build and read strings.
 #pragma once
 
 #include "host/Interfaces.h"
@@ -28,15 +27,9 @@ inline void PrintTo(const ContractBreaks& breaks, std::ostream* out)
 
 } // namespace standin
 
-// Fails the current test (or the run, outside a test) on any break of the
-// host's contract since the last check, and starts counting again.
-inline void ExpectNoContractBreak(const char* where)
-{
-    EXPECT_EQ(standin::TakeContractBreaks(), standin::ContractBreaks{}) << where << " broke the host's contract";
-}
-
 // Every test of this fixture must end with the framework's live counts where
-// they started, no fault armed and no break of the host's contract.
+// they started and no fault armed. (Every test, of this fixture or not, is
+// held to the host's contract by the test programs' main.)
 class LeakCheckedTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,7 +41,6 @@ protected:
     {
         standin::DisarmFaults();
         EXPECT_EQ(standin::Live(), before) << "the test left something alive";
-        ExpectNoContractBreak("the test");
     }
 
     standin::LiveCounts before{};

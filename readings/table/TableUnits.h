@@ -16,11 +16,6 @@ struct ReadingRowText {
     const char* Ascii[2];   // StrokeCount, PinyinStrokeKey
 };
 
-// The counts with which a loader block builds its strings: the whole
-// zero-terminated literal.
-inline constexpr int WholeWideText = 0x7FFFFFFF;
-inline constexpr int WholeAsciiText = -1;
-
 // A loader block: the rows of up to 100 consecutive code points, in order.
 using LoaderBlock = std::span<const ReadingRowText>;
 
