@@ -19,21 +19,43 @@ std::string ExecutablePath()
 #endif
 }
 
-DynamicLibrary::DynamicLibrary(const std::string& path)
+namespace {
+
+// The loader searches its library paths for a name without a slash; a path
+// names a file, so such a name is one in the working directory.
+std::string AsFilePath(const std::string& path)
+{
+    return path.find('/') == std::string::npos ? "./" + path : path;
+}
+
+void* Open(const std::string& path)
+{
+    // Only a file is handed to the loader: a FIFO would block it, a directory
+    // or device mislead it.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw LoadError("cannot load " + path + ": not a regular file");
+    }
+    const std::string file = AsFilePath(path);
     // RTLD_LOCAL keeps the plug-in's symbols out of the global namespace, as a
     // host does with every plug-in it loads.
-    : handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
-{
+    void* const handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        const char* const error = dlerror();
-        std::string why = error != nullptr ? error : "unknown error";
+        const char* const message = dlerror();
+        std::string why = message != nullptr ? message : "unknown error";
         // The loader's message may begin with the path itself; it is named once.
-        if (why.rfind(path + ": ", 0) == 0) {
-            why.erase(0, path.size() + 2);
+        if (why.rfind(file + ": ", 0) == 0) {
+            why.erase(0, file.size() + 2);
         }
         throw LoadError("cannot load " + path + ": " + why);
     }
+    return handle;
 }
+
+} // namespace
+
+DynamicLibrary::DynamicLibrary(const std::string& path) : handle(Open(path)) {}
 
 DynamicLibrary::~DynamicLibrary()
 {

@@ -1,7 +1,10 @@
 // A loaded dynamic library, unloaded when this object goes. The one place
-// that calls the system loader. The constructor raises LoadError when the
-// library cannot be loaded; Symbol answers null for a missing symbol. Also
-// where the running program lies, which each system tells its own way.
+// that calls the system loader. The path names a file, relative to the
+// working directory when it holds no slash; the loader's search paths are
+// never searched. The constructor raises LoadError when the library cannot be
+// loaded or the path names no regular file; Symbol answers null for a missing
+// symbol. Also where the running program lies, which each system tells its
+// own way.
 #pragma once
 
 #include <stdexcept>

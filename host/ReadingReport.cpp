@@ -1,7 +1,13 @@
 #include "host/ReadingReport.h"
 
+#include "host/TerminalText.h"
+
+#include <utf8.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -18,6 +24,7 @@ constexpr const char* CodePointHeading = "code";
 const Row FieldHeadings = {"pinyin", "Pinyin", "PINYIN", "zhuyin", "strokes", "key"};
 constexpr std::size_t CharacterWidth = 2;
 constexpr std::size_t CodePointWidth = 6; // U+XXXX
+constexpr char32_t ShownInstead = 0xFFFD; // in the ch column, for a character that would act on the terminal
 
 // The six readings in row order: PinyinLower, PinyinCapitalized, PinyinUpper,
 // Zhuyin, StrokeCount, PinyinStrokeKey.
@@ -35,10 +42,13 @@ std::string CodePointName(CodePoint c)
     return name;
 }
 
-std::string Encode(char32_t c)
+// The character as the ch column shows it: a control or format character
+// would act on the terminal instead of showing, so a placeholder stands there.
+std::string Shown(char32_t c)
 {
-    const wchar_t unit = static_cast<wchar_t>(c);
-    return ToUtf8(&unit, 1);
+    std::string out;
+    utf8::append(IsControlOrFormat(c) ? ShownInstead : c, std::back_inserter(out));
+    return out;
 }
 
 bool IsWide(char32_t c)
@@ -52,15 +62,8 @@ bool IsWide(char32_t c)
 std::size_t Columns(const std::string& text)
 {
     std::size_t columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        columns += IsWide(c) ? 2 : 1;
-        i += length;
+    for (auto it = text.begin(); it != text.end();) {
+        columns += IsWide(utf8::next(it, text.end())) ? 2 : 1;
     }
     return columns;
 }
@@ -117,7 +120,7 @@ void PrintReadings(const ITessarynData& readings, const std::vector<char32_t>& t
         if (IsSpace(c)) {
             continue;
         }
-        const std::string lead = Lead(Encode(c), CodePointName(c));
+        const std::string lead = Lead(Shown(c), CodePointName(c));
         if (c < FirstCodePoint || c > LastCodePoint) {
             out << lead << "  no reading: outside U+4E00..U+9FA5\n";
         } else {

@@ -8,8 +8,8 @@
 #include <vector>
 
 // A header line naming the columns, then one line per character (whitespace
-// skipped): the character, its code point and its six readings, or why it has
-// none.
+// skipped): the character (U+FFFD in place of a control or format character),
+// its code point and its six readings, or why it has none.
 void PrintReadings(const ITessarynData& readings, const std::vector<char32_t>& text, std::ostream& out);
 
 // One line per code point U+4E00..U+9FA5, and no header: "XXXX" and the six

@@ -1,40 +1,48 @@
 #include "host/Utf8.h"
 
-std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text)
+#include <utf8.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+bool IsContinuation(unsigned char byte)
 {
-    std::vector<char32_t> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t value = 0;
-        char32_t least = 0; // the smallest value that needs this many bytes
-        if (lead < 0x80) {
-            value = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, value = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, value = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, value = lead & 0x07, least = 0x10000;
-        } else {
-            return std::nullopt;
+    return (byte & 0xC0) == 0x80;
+}
+
+// The bytes of the bad sequence that starts at text[0]: as many as its lead
+// byte announces, but only up to the first byte that is no continuation.
+std::string BadSequence(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t announced = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    std::size_t length = 1;
+    while (length < std::min(announced, text.size())) {
+        if (!IsContinuation(static_cast<unsigned char>(text[length++]))) {
+            break;
         }
-        if (text.size() - i <= extra) {
-            return std::nullopt;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            value = (value << 6) | (next & 0x3F);
-        }
-        if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        out.push_back(value);
-        i += extra + 1;
     }
-    return out;
+    return std::string(text.substr(0, length));
+}
+
+} // namespace
+
+InvalidUtf8::InvalidUtf8(std::size_t offset, std::string sequence)
+    : std::runtime_error("not valid UTF-8"), Offset(offset), Sequence(std::move(sequence))
+{
+}
+
+std::vector<char32_t> DecodeUtf8(std::string_view text)
+{
+    const auto bad = utf8::find_invalid(text.begin(), text.end());
+    if (bad != text.end()) {
+        const auto offset = static_cast<std::size_t>(bad - text.begin());
+        throw InvalidUtf8(offset, BadSequence(text.substr(offset)));
+    }
+    std::vector<char32_t> codePoints;
+    utf8::utf8to32(text.begin(), text.end(), std::back_inserter(codePoints));
+    return codePoints;
 }

@@ -2,9 +2,12 @@
 
 #include "host/Bookkeeping.h"
 
+#include <utf8.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -96,23 +99,6 @@ std::string ToUtf8(const wchar_t* units, std::size_t count)
 {
     std::string out;
     out.reserve(count * 3);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto c = static_cast<std::uint32_t>(units[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    utf8::utf32to8(units, units + count, std::back_inserter(out));
     return out;
 }

@@ -36,5 +36,6 @@ private:
     std::uint32_t length;
 };
 
-// Encodes 32-bit Unicode units as UTF-8.
+// Encodes 32-bit Unicode units as UTF-8; raises utf8::invalid_code_point (a
+// std::exception) for a unit that is no Unicode scalar value.
 std::string ToUtf8(const wchar_t* units, std::size_t count);
