@@ -1,5 +1,6 @@
 // readings-bench: measures memory and the stripped library, runs every
-// benchmark beside its floor and prints the summary.
+// benchmark beside its floor and prints the summary. Exits with 3 when
+// anything broke the host's contract.
 // The defaults below keep the run short and the ratios steady on a noisy
 // machine: several repetitions of each benchmark, interleaved at random so
 // that a figure and its floor see the same machine, and the fastest kept.
@@ -9,8 +10,11 @@
 #include "RecordingReporter.h"
 #include "Summary.h"
 
+#include "host/StandIn.h"
+
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -37,5 +41,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintSummary(reporter, memory, libraryBytes);
+
+    // The benchmarks drive the plug-in and its floors through the host's
+    // framework as the tests do, and are held to the same contract.
+    const standin::ContractBreaks breaks = standin::TakeContractBreaks();
+    if (breaks != standin::ContractBreaks{}) {
+        std::cerr << "readings-bench: the host's contract was broken: " << standin::Describe(breaks) << '\n';
+        return 3;
+    }
     return 0;
 }

@@ -16,7 +16,8 @@ std::string Hex(char byte)
 void AppendEscaped(std::string_view bytes, std::string& out)
 {
     for (const char byte : bytes) {
-        out += "\\x" + Hex(byte);
+        out += "\\x";
+        out += Hex(byte);
     }
 }
 
@@ -61,7 +62,10 @@ std::string HexBytes(std::string_view bytes)
 {
     std::string out;
     for (const char byte : bytes) {
-        out += (out.empty() ? "" : " ") + Hex(byte);
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += Hex(byte);
     }
     return out;
 }

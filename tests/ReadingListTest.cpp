@@ -13,7 +13,9 @@ namespace {
 
 std::string Label(std::uint32_t i)
 {
-    return "s" + std::to_string(i);
+    std::string label = "s";
+    label += std::to_string(i);
+    return label;
 }
 
 void AppendLabels(ReadingList& list, std::uint32_t count)
