@@ -39,7 +39,8 @@ struct Options {
     std::vector<char32_t> text;
 };
 
-// A wrong command line: answered with the usage.
+// A wrong command line: answered with the usage. Its message quotes any
+// part of the command line that it names.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -136,7 +137,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out)
     } catch (const UsageError& error) {
         std::cerr << "quarvel-host: " << error.what() << '\n' << Usage << '\n';
     } catch (const std::exception& error) {
-        std::cerr << "quarvel-host: " << error.what() << '\n';
+        // Such a message may quote the command line, a path say.
+        std::cerr << "quarvel-host: " << Escaped(error.what()) << '\n';
     }
     return UsageOrLoadError;
 }

@@ -34,9 +34,9 @@ bool IsControlOrFormat(char32_t c) noexcept
            c == 0x2029 || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-std::string Quoted(std::string_view text)
+std::string Escaped(std::string_view text)
 {
-    std::string out = "\"";
+    std::string out;
     const char* const end = text.data() + text.size();
     for (const char* it = text.data(); it != end;) {
         const char* const bad = utf8::find_invalid(it, end);
@@ -55,7 +55,12 @@ std::string Quoted(std::string_view text)
             it = bad + 1;
         }
     }
-    return out + '"';
+    return out;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return '"' + Escaped(text) + '"';
 }
 
 std::string HexBytes(std::string_view bytes)

@@ -11,8 +11,11 @@
 // bidirectional marks, embeddings, overrides and isolates.
 bool IsControlOrFormat(char32_t c) noexcept;
 
-// text in double quotes, as it can be shown: each byte of invalid UTF-8, of a
-// control or format character, and each quote or backslash written as \xHH.
+// text as it can be shown: each byte of invalid UTF-8, of a control or
+// format character, and each quote or backslash written as \xHH.
+std::string Escaped(std::string_view text);
+
+// Escaped text in double quotes.
 std::string Quoted(std::string_view text);
 
 // The bytes in hexadecimal, separated by spaces: "E4 B8 41".

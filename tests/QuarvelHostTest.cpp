@@ -116,6 +116,12 @@ TEST(QuarvelHostTest, ABadCommandLineOrPlugInEndsWithAMessageAndExitCodeTwo)
     }
     std::filesystem::remove(notALibrary);
     std::filesystem::remove(fifo);
+
+    // A path is named as it can be shown on a terminal.
+    const ProcessResult escaped = Host({"--plugin", "/nonexistent/\x1B[2J\xFF.so"}, WithErrors);
+    EXPECT_EQ(escaped.exitCode, 2);
+    EXPECT_EQ(escaped.output.rfind("quarvel-host: cannot load /nonexistent/\\x1B[2J\\xFF.so: ", 0), 0u)
+        << escaped.output;
 }
 
 TEST(QuarvelHostTest, TextThatIsNotUtf8IsNamedByArgumentByteAndBadBytes)
